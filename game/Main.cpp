@@ -1,1 +1,50 @@
-int main() { return 0; }
+// The game's entry point. Arguments are ignored: the game is configured by its data alone.
+#include <json/value.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "core/Exception.h"
+#include "core/FileContext.h"
+#include "core/SessionManager.h"
+
+namespace {
+// The resources tree lies beside the executable, and every data path is relative to it, so the game
+// works from its own folder whatever folder it was started from.
+void EnterExecutableFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && exe.has_parent_path()) std::filesystem::current_path(exe.parent_path(), ec);
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::cerr << "Tovi: " << DescribeFatalError(what) << std::endl;
+    // Leave without running the singletons' destructors: after a failed start-up they may hold a
+    // half-built window or GL state, and tearing that down must not turn a clear message into a crash.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+}  // namespace
+
+#ifdef _WIN32
+#include <windows.h>
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+#else
+int main() {
+#endif
+    EnterExecutableFolder();
+    try {
+        SessionManager::GetInstance("Game name")->Run();
+    } catch (const Exception& e) {
+        Fail(e.mMessage);
+    } catch (const Json::Exception& e) {
+        Fail(e.what());
+    } catch (const std::exception& e) {
+        Fail(e.what());
+    }
+    return 0;
+}
