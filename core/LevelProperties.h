@@ -4,6 +4,8 @@
 // The session keeps one LevelProperties for the whole run (SessionManager::mProperties). Every level
 // open, restarts included, overwrites all five switches from the level's property file; in between,
 // game code writes them directly (power-ups, level exits).
+#include <json/value.h>
+
 #include <string>
 
 #include "core/Serializable.h"
@@ -33,3 +35,9 @@ public:
 // Every receiver runs, on a null value when its section (or the whole file) is absent.
 // A file that exists but is not valid JSON (or is empty) throws Exception naming the file.
 void LoadProperties(const std::string& levelName);
+
+// The two halves of LoadProperties. ReadPropertyFile gives the file's root (null when there is no
+// file) and throws Exception naming the file when it is not valid JSON or its root is not an object.
+Json::Value ReadPropertyFile(const std::string& levelName);
+// Hands root's sections to session (its FromJson) and to the services, in the order above.
+void ApplyPropertySections(const Json::Value& root, Serializable& session);

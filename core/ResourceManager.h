@@ -1,0 +1,93 @@
+#pragma once
+// The registry of every file under "resources": each is registered by its bare file name at start-up
+// without being read, loaded the first time it is asked for, and loaded ahead or unloaded per level by
+// the level's registry file.
+//
+// Loading textures, sounds and fonts belongs to the layers above the core (graphics, audio), so each of
+// those layers installs its kind's loader from a static initialiser:
+//
+//     namespace { const bool kTextureLoader = (ResourceManager::SetLoader(ResourceKind::Texture,
+//                                              &LoadTexture, &UnloadTexture), true); }
+//
+// Until a layer has installed one, a Texture, Sound or Font resource loads its file's bytes into a
+// std::vector<char> (mData) and nothing else. Archetypes are parsed by the core itself; the other
+// kinds are only marked loaded. The installed functions live outside the manager, so installing them
+// early does not create the manager (which must come after the window, the graphics and the audio so
+// that it is destroyed, unloading everything, before they are).
+#include <json/value.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "core/Resource.h"
+#include "core/Serializable.h"
+
+class ResourceManager : public Serializable {
+public:
+    // Answers whether a loaded resource must stay loaded when asked to unload (the audio layer: the
+    // sound that is the current music's).
+    using PinnedFn = std::function<bool(const Resource& resource)>;
+
+    static ResourceManager* GetInstance();
+    // Unloads every loaded resource.
+    ~ResourceManager() override;
+
+    // Installs the load and unload functions of a kind; a later call replaces an earlier one. Null
+    // functions restore the core's own behaviour.
+    static void SetLoader(ResourceKind kind, Resource::LoadFn load, Resource::UnloadFn unload);
+    // Asked before a Sound resource is unloaded (Resource::Unload); null pins nothing.
+    static void SetPinnedCheck(PinnedFn isPinned);
+    // The loading screen shown while a registry loads ahead: prepare runs once before the entries,
+    // draw before entries 0, 10, 20 ... (graphics layer; unset hooks do nothing).
+    static void SetLoadingScreenHooks(std::function<void()> prepare, std::function<void()> draw);
+
+    // Scans the tree, then loads the preloaded defaults (those registered).
+    void Init();
+    // Registers every file under "resources" breadth-first: the folder itself, then its subfolders in
+    // name order, then theirs. Names beginning with '.' are skipped (files and folders). Of two files of
+    // the same name the one found first stays registered.
+    void ScanResources();
+    // Adds fileName (found in folder, which ends in '/') unless that name is registered already.
+    void Register(const std::string& fileName, const std::string& folder);
+    // The resource of that name, loaded; a name that is not registered, or whose loading failed, gives
+    // the loaded default of its extension ("e_error.png", "e_default.mp3", "t_default_t.txt",
+    // "Roboto-Medium.ttf", "Default.arc"). Throws Exception when there is no default for the name or
+    // the default is not registered.
+    Resource* GetResource(const std::string& fileName);
+    // Loads a registered resource; does nothing for a name that is not registered (no default).
+    void Load(const std::string& fileName);
+    // The registered resource of that name, not loaded by this call; null when not registered.
+    Resource* Find(const std::string& fileName);
+    bool IsRegistered(const std::string& fileName) const { return mResources.count(fileName) != 0; }
+    // Applies "resources/registry/<levelName>.reg". A registry that is missing or not valid JSON throws.
+    void LoadRegistry(const std::string& levelName);
+
+    // The registry form: {"mResources": [{"Key": file name, "Value": {"mPathName", "mIsLoaded"}}, ...]}
+    // for every registered resource in name order.
+    void ToJson(Json::Value& out) override;
+    // Applies a registry document: each entry whose "Key" is registered and whose "Value"."mIsLoaded" is
+    // a boolean loads (true) or unloads (false) that resource; anything else is skipped. The loading
+    // screen texture "a_load_screen.png" is never unloaded by a registry.
+    void FromJson(const Json::Value& in) override;
+
+    // File name to resource, ordered byte-wise. Entries are never removed.
+    std::map<std::string, Resource> mResources;
+
+private:
+    friend struct Resource;
+    // What the layers installed; kept apart from the manager so that installing does not create it.
+    struct Hooks {
+        std::pair<Resource::LoadFn, Resource::UnloadFn> mLoaders[8];
+        PinnedFn mIsPinned;
+        std::function<void()> mPrepareLoadingScreen;
+        std::function<void()> mDrawLoadingScreen;
+    };
+    static Hooks& GetHooks();
+
+    ResourceManager();
+};
+
+// The default resource for a name by its extension; empty when its extension has none.
+std::string DefaultResourceFor(const std::string& fileName);
