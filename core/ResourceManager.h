@@ -30,6 +30,8 @@ public:
     // sound that is the current music's).
     using PinnedFn = std::function<bool(const Resource& resource)>;
 
+    TOVI_MEMBER_LIST(mResources)
+
     static ResourceManager* GetInstance();
     // Unloads every loaded resource.
     ~ResourceManager() override;

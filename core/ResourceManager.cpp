@@ -1,0 +1,185 @@
+#include "core/ResourceManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+#include <vector>
+
+#include "core/Exception.h"
+#include "core/FileContext.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Loaded right after the scan, in this order.
+const char* const kPreloaded[] = {"e_default.png", "e_default_s.png", "e_default_n.png", "e_error.png",
+                                  "e_default.mp3", "t_default_d.png", "t_default_b.png", "Roboto-Medium.ttf"};
+// A registry never unloads the texture the loading screen is drawn with while that registry loads.
+const char* const kLoadingScreenTexture = "a_load_screen.png";
+
+std::string ExtensionOf(const std::string& fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    return dot == std::string::npos ? std::string() : fileName.substr(dot);
+}
+}  // namespace
+
+std::string DefaultResourceFor(const std::string& fileName) {
+    const std::string extension = ExtensionOf(fileName);
+    if (extension == ".png" || extension == ".jpg") return "e_error.png";
+    if (extension == ".mp3" || extension == ".wav") return "e_default.mp3";
+    if (extension == ".txt") return "t_default_t.txt";
+    if (extension == ".ttf") return "Roboto-Medium.ttf";
+    if (extension == ".arc") return "Default.arc";
+    return {};
+}
+
+ResourceManager::Hooks& ResourceManager::GetHooks() {
+    static Hooks sHooks;
+    return sHooks;
+}
+
+ResourceManager::ResourceManager() {
+    // The hooks must outlive the manager, whose destructor still asks them (the pinned music).
+    GetHooks();
+}
+
+ResourceManager* ResourceManager::GetInstance() {
+    static ResourceManager sManager;
+    return &sManager;
+}
+
+ResourceManager::~ResourceManager() {
+    for (auto& entry : mResources) entry.second.Unload();
+}
+
+void ResourceManager::SetLoader(ResourceKind kind, Resource::LoadFn load, Resource::UnloadFn unload) {
+    GetHooks().mLoaders[static_cast<int>(kind)] = {std::move(load), std::move(unload)};
+}
+
+void ResourceManager::SetPinnedCheck(PinnedFn isPinned) { GetHooks().mIsPinned = std::move(isPinned); }
+
+void ResourceManager::SetLoadingScreenHooks(std::function<void()> prepare, std::function<void()> draw) {
+    GetHooks().mPrepareLoadingScreen = std::move(prepare);
+    GetHooks().mDrawLoadingScreen = std::move(draw);
+}
+
+void ResourceManager::Init() {
+    ScanResources();
+    for (const char* name : kPreloaded) Load(name);
+}
+
+void ResourceManager::ScanResources() {
+    std::vector<std::string> folders{"resources"};
+    // The list grows while it is walked: breadth-first.
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const std::string folder = folders[i];
+        std::error_code ec;
+        fs::directory_iterator it(folder, ec);
+        if (ec) continue;  // a folder that cannot be listed is skipped
+        std::vector<fs::directory_entry> entries;
+        for (; it != fs::directory_iterator(); it.increment(ec)) {
+            if (ec) break;
+            entries.push_back(*it);
+        }
+        // The platform lists entries in no fixed order; sorting makes the scan, and so which of two
+        // same-named files wins, the same on every machine.
+        std::sort(entries.begin(), entries.end(),
+                  [](const fs::directory_entry& a, const fs::directory_entry& b) {
+                      return a.path().filename().string() < b.path().filename().string();
+                  });
+        for (const fs::directory_entry& entry : entries) {
+            const std::string name = entry.path().filename().string();
+            if (name.empty() || name[0] == '.') continue;
+            if (entry.is_directory(ec))
+                folders.push_back(folder + "/" + name);
+            else
+                Register(name, folder + "/");
+        }
+    }
+}
+
+void ResourceManager::Register(const std::string& fileName, const std::string& folder) {
+    mResources.try_emplace(fileName, fileName, folder);
+}
+
+Resource* ResourceManager::Find(const std::string& fileName) {
+    auto it = mResources.find(fileName);
+    return it == mResources.end() ? nullptr : &it->second;
+}
+
+Resource* ResourceManager::GetResource(const std::string& fileName) {
+    if (Resource* resource = Find(fileName)) {
+        if (resource->mIsLoaded) return resource;
+        try {
+            resource->Load();
+            return resource;
+        } catch (const Exception& e) {
+            // Recovered by the default below; say once what went wrong, since the default hides it.
+            std::cerr << "Tovi: " << DescribeFatalError(e.mMessage) << " (using the default instead)"
+                      << std::endl;
+        } catch (const std::exception& e) {
+            std::cerr << "Tovi: " << DescribeFatalError(e.what()) << " (using the default instead)"
+                      << std::endl;
+        }
+        FileContext::ClearFailedFile();
+    }
+    const std::string fallback = DefaultResourceFor(fileName);
+    if (fallback.empty()) {
+        const std::string extension = ExtensionOf(fileName);
+        throw Exception("no resource named \"" + fileName + "\" is registered, and " +
+                            (extension.empty() ? std::string("a name without an extension")
+                                               : "the extension \"" + extension + "\"") +
+                            " has no default",
+                        4);
+    }
+    Resource* resource = Find(fallback);
+    if (!resource)
+        throw Exception(
+            "no resource named \"" + fileName + "\" is registered, nor its default \"" + fallback + "\"", 4);
+    resource->Load();
+    return resource;
+}
+
+void ResourceManager::Load(const std::string& fileName) {
+    if (Resource* resource = Find(fileName)) resource->Load();
+}
+
+void ResourceManager::LoadRegistry(const std::string& levelName) {
+    const std::string path = "resources/registry/" + levelName + ".reg";
+    FileContext context(path);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Exception("cannot open the registry file", 4);
+    in >> *this;
+}
+
+void ResourceManager::ToJson(Json::Value& out) {
+    out["mResources"] = Json::Value();
+    Json::Value& list = out["mResources"];
+    for (auto& entry : mResources) {
+        Json::Value item;
+        item["Key"] = entry.first;
+        entry.second.ToJson(item["Value"]);
+        list.append(item);
+    }
+}
+
+void ResourceManager::FromJson(const Json::Value& in) {
+    const Json::Value& list = in["mResources"];
+    const Json::ArrayIndex count = list.isArray() || list.isObject() ? list.size() : 0;
+    if (GetHooks().mPrepareLoadingScreen) GetHooks().mPrepareLoadingScreen();
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        if (i % 10 == 0 && GetHooks().mDrawLoadingScreen) GetHooks().mDrawLoadingScreen();
+        const Json::Value& entry = list[i];
+        Resource* resource = Find(entry["Key"].asString());
+        if (!resource) continue;
+        const Json::Value& loaded = entry["Value"]["mIsLoaded"];
+        if (!loaded.isBool()) continue;
+        if (loaded.asBool())
+            resource->Load();
+        else if (resource->mIsLoaded && entry["Key"].asString() != kLoadingScreenTexture)
+            resource->Unload();
+    }
+}
