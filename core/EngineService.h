@@ -24,6 +24,17 @@ public:
     // Level unload: the lists that hold components of the level's objects are emptied.
     virtual void OnUnload() {}
     // Level open: the service's section of the level's property file (null when the section is absent).
+    // Called at every level open, restarts included, after the level's objects exist and before any
+    // component starts; the session's "Session" section comes first, then Graphics, Audio, Physics.
+    // Each key is read by the rule of its kind: numbers, vectors and colours only when present (an
+    // absent key, or a null section, keeps the value the previous level left), so a section is a
+    // list of changes. A key of the wrong type is a fatal data error.
+    //   "Graphics": "mDirection" {"x","y","z"}; "mAmbient", "mDiffuse", "mSpecular",
+    //               "mInactiveCameraColor" {"r","g","b","a"}, each channel only when present.
+    //   "Audio":    "pMusic" a resource reference naming the level music; "mVolume" a number, only when
+    //               present. Whether the music changes or restarts is the audio manager's rule.
+    //   "Physics":  "gravity" {"x","y"}, each coordinate only when present ({"y": -35} changes y only;
+    //               before any file sets it the gravity is (0, -70)).
     virtual void ApplyProperties(const Json::Value& /*section*/) {}
     // Level open, after the components' start pass.
     virtual void OnLevelStart() {}
