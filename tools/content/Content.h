@@ -1,0 +1,18 @@
+#pragma once
+// The generators, one per family of content. Each writes its files through the Output.
+namespace content {
+
+class Output;
+
+// The engine's fixed names: the defaults by extension, the loading strip and the cursor.
+void MakeEngineDefaults(Output& out);
+// The showcase level's tile set with its collision file, and its backgrounds.
+void MakeTiles(Output& out);
+// The player-like character's sprite sheets.
+void MakeCharacter(Output& out);
+// Props, physics bodies and particle sprites.
+void MakeProps(Output& out);
+// Music and sound effects.
+void MakeSounds(Output& out);
+
+} // namespace content
