@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -121,6 +122,40 @@ TEST(SystemLifecycle, NoDeviceRunsSilentSaysSoOnceAndStillEndsSounds) {
     system->update();
     EXPECT_FALSE(playing(shot));
     EXPECT_TRUE(playing(paused));
+    system->release();
+}
+
+// OpenAL Soft's null backend stands in for a sound card: the device path opens, mixes in real time
+// and ends sounds on time. Each test runs in its own process, so the driver choice reaches OpenAL
+// before its first use.
+TEST(SystemLifecycle, DeviceOutputPlaysInRealTime) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    snd::System* system = nullptr;
+    snd::System::create(&system);
+    snd::Config config;  // the default device
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(system->init(32, 0, &config), snd::Result::Ok);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    snd::Output output = snd::Output::Silent;
+    system->getOutput(&output);
+    if (output != snd::Output::Device) {
+        system->release();
+        GTEST_SKIP() << "OpenAL's null backend did not open: " << err;
+    }
+    EXPECT_EQ(err.find("runs silent"), std::string::npos);
+    std::vector<unsigned char> wav = makeSine(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 0.1);
+    snd::Sound* sound = nullptr;
+    ASSERT_EQ(system->createSound(wav.data(), wav.size(), 0, &sound), snd::Result::Ok);
+    snd::Channel channel;
+    system->playSound(sound, nullptr, false, &channel);
+    EXPECT_TRUE(playing(channel));
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i) {  // up to 2 s for a 0.1 s sound
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        system->update();
+        ended = !playing(channel);
+    }
+    EXPECT_TRUE(ended);
     system->release();
 }
 

@@ -9,6 +9,7 @@ using namespace soundtest;
 namespace {
 
 struct VolumeCase {
+    const char* mName;
     float mChannel, mSfx, mMaster;
     bool mSfxMuted, mMasterMuted;
     double mFactor;
@@ -37,15 +38,18 @@ TEST_P(ChannelVolume, IsTheProductThroughGroupAndMaster) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, ChannelVolume,
-                         ::testing::Values(VolumeCase{1.0f, 1.0f, 1.0f, false, false, 1.0},
-                                           VolumeCase{0.5f, 1.0f, 1.0f, false, false, 0.5},
-                                           VolumeCase{1.0f, 0.5f, 1.0f, false, false, 0.5},
-                                           VolumeCase{1.0f, 1.0f, 0.25f, false, false, 0.25},
-                                           VolumeCase{0.5f, 0.5f, 0.8f, false, false, 0.2},
-                                           VolumeCase{1.0f, 1.0f, 1.0f, true, false, 0.0},
-                                           VolumeCase{1.0f, 1.0f, 1.0f, false, true, 0.0},
-                                           VolumeCase{0.0f, 1.0f, 1.0f, false, false, 0.0},
-                                           VolumeCase{-1.0f, 1.0f, 1.0f, false, false, 0.0}));
+                         ::testing::Values(VolumeCase{"AllFull", 1.0f, 1.0f, 1.0f, false, false, 1.0},
+                                           VolumeCase{"ChannelHalf", 0.5f, 1.0f, 1.0f, false, false, 0.5},
+                                           VolumeCase{"GroupHalf", 1.0f, 0.5f, 1.0f, false, false, 0.5},
+                                           VolumeCase{"MasterQuarter", 1.0f, 1.0f, 0.25f, false, false, 0.25},
+                                           VolumeCase{"AllThree", 0.5f, 0.5f, 0.8f, false, false, 0.2},
+                                           VolumeCase{"GroupMuted", 1.0f, 1.0f, 1.0f, true, false, 0.0},
+                                           VolumeCase{"MasterMuted", 1.0f, 1.0f, 1.0f, false, true, 0.0},
+                                           VolumeCase{"ChannelZero", 0.0f, 1.0f, 1.0f, false, false, 0.0},
+                                           VolumeCase{"ChannelNegative", -1.0f, 1.0f, 1.0f, false, false, 0.0}),
+                         [](const ::testing::TestParamInfo<VolumeCase>& info) {
+                             return std::string(info.param.mName);
+                         });
 
 TEST(GroupVolume, ChangesApplyToChannelsAlreadyPlayingAndUnmuteRestores) {
     LoopbackSystem system;
