@@ -6,6 +6,7 @@
 // Level file: {"mPathMap": [ids of every object of the level], "mActiveVec": [root objects, each in
 // the GameObject JSON form, children nested]}. An archetype (".arc") is one object in that form.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -58,9 +59,12 @@ public:
     // frames to objects that may have died.
     bool IsAlive(const GameObject* object) const;
 
-    // Loading-screen hooks, drawn while a level is read or unloaded; set by the graphics layer.
-    void (*pLoadLoadingScreen)() = nullptr;
-    void (*pDrawLoadingScreen)() = nullptr;
+    // The loading screen shown while a level is read or unloaded (graphics layer; unset hooks do
+    // nothing): prepare runs once at the start of a level read, draw every 10 ids, created roots, read
+    // roots and deleted objects (deletions draw nothing while the session is quitting).
+    static void SetLoadingScreenHooks(std::function<void()> prepare, std::function<void()> draw);
+    std::function<void()> mLoadLoadingScreen;
+    std::function<void()> mDrawLoadingScreen;
 
     std::map<RTTI, BaseBuilder*> mBuilders;
     PathMap mPathMap;
