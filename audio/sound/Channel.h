@@ -3,7 +3,8 @@
 // and the generation of that slot when the sound started; once the sound ends, is stopped, is stolen
 // for a newer sound or loses its Sound, the slot's generation moves on and every call on the old
 // handle returns ErrInvalidHandle and does nothing. A default-constructed handle is null and behaves
-// the same, so callers may keep handles past their sound's end and call on them freely.
+// the same, so callers may keep handles past their sound's end and call on them freely. A handle
+// must not be used once its System has been released.
 #include <cstdint>
 
 #include "audio/sound/SoundTypes.h"
@@ -26,7 +27,7 @@ public:
 
     Result setVolume(float volume);  // linear factor of this channel alone
     Result getVolume(float* volume) const;
-    Result setPaused(bool paused);   // a paused channel is silent but still counts as playing
+    Result setPaused(bool paused);  // a paused channel is silent but still counts as playing
     Result getPaused(bool* paused) const;
     Result isPlaying(bool* playing) const;  // false (and ErrInvalidHandle) once it has ended
     Result stop();

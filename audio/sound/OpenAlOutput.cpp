@@ -76,8 +76,13 @@ Result OpenAlOutput::openLoopback(int sampleRate, std::string* error) {
         *error = "OpenAL could not open its loopback device";
         return Result::ErrInit;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                 ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 sampleRate,
+                                 0};
     if (api.supported && !api.supported(pDevice, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
         *error = "OpenAL cannot render stereo floats at " + std::to_string(sampleRate) + " Hz";
         alcCloseDevice(pDevice);

@@ -17,7 +17,8 @@ Result Sound::getMode(unsigned* mode) const {
 
 Result Sound::getLength(unsigned* lengthMs) const {
     if (!lengthMs) return Result::ErrInvalidParam;
-    *lengthMs = mSampleRate > 0 ? static_cast<unsigned>(mFrames * 1000ull / static_cast<unsigned>(mSampleRate)) : 0;
+    *lengthMs =
+        mSampleRate > 0 ? static_cast<unsigned>(mFrames * 1000ull / static_cast<unsigned>(mSampleRate)) : 0;
     return Result::Ok;
 }
 

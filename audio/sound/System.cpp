@@ -29,9 +29,7 @@ Config& System::defaultConfig() {
     return config;
 }
 
-System::System() {
-    mGroups.emplace_back(new ChannelGroup(this, "Master", nullptr), &System::destroyGroup);
-}
+System::System() { mGroups.emplace_back(new ChannelGroup(this, "Master", nullptr), &System::destroyGroup); }
 
 System::~System() { close(); }
 
@@ -160,7 +158,8 @@ System::Voice& System::acquireVoice() {
     for (Voice& voice : mVoices) {
         if (voice.mInUse && hasEnded(voice)) freeVoice(voice);
         if (!voice.mInUse) return voice;
-        if (!best || rank(voice) < rank(*best) || (rank(voice) == rank(*best) && voice.mSerial < best->mSerial))
+        if (!best || rank(voice) < rank(*best) ||
+            (rank(voice) == rank(*best) && voice.mSerial < best->mSerial))
             best = &voice;
     }
     freeVoice(*best);
@@ -236,7 +235,8 @@ void System::releaseSound(Sound* sound) {
             if (voice.mInUse && voice.pSound == sound) freeVoice(voice);
         if (sound->mBuffer) alDeleteBuffers(1, &sound->mBuffer);
     }
-    mSounds.erase(std::find_if(mSounds.begin(), mSounds.end(), [&](const auto& s) { return s.get() == sound; }));
+    mSounds.erase(
+        std::find_if(mSounds.begin(), mSounds.end(), [&](const auto& s) { return s.get() == sound; }));
 }
 
 Result System::releaseGroup(ChannelGroup* group) {
@@ -246,7 +246,8 @@ Result System::releaseGroup(ChannelGroup* group) {
         if (other->pParent == group) other->pParent = master;
     for (Voice& voice : mVoices)
         if (voice.mInUse && voice.pGroup == group) voice.pGroup = master;
-    mGroups.erase(std::find_if(mGroups.begin(), mGroups.end(), [&](const auto& g) { return g.get() == group; }));
+    mGroups.erase(
+        std::find_if(mGroups.begin(), mGroups.end(), [&](const auto& g) { return g.get() == group; }));
     applyAllGains();
     return Result::Ok;
 }

@@ -8,7 +8,9 @@ using namespace soundtest;
 
 namespace {
 
-std::vector<unsigned char> wav(double seconds) { return makeSine(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, seconds); }
+std::vector<unsigned char> wav(double seconds) {
+    return makeSine(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, seconds);
+}
 
 TEST(ChannelPause, PausedChannelIsSilentButStillPlayingAndResumesWhereItWas) {
     LoopbackSystem system;

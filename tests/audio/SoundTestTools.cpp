@@ -16,7 +16,9 @@ struct GrowingFile {
     sf_count_t mPos = 0;
 };
 
-sf_count_t growLength(void* user) { return static_cast<sf_count_t>(static_cast<GrowingFile*>(user)->mBytes.size()); }
+sf_count_t growLength(void* user) {
+    return static_cast<sf_count_t>(static_cast<GrowingFile*>(user)->mBytes.size());
+}
 sf_count_t growSeek(sf_count_t offset, int whence, void* user) {
     GrowingFile* f = static_cast<GrowingFile*>(user);
     sf_count_t base = whence == SEEK_CUR ? f->mPos : whence == SEEK_END ? growLength(user) : 0;
@@ -58,13 +60,15 @@ std::vector<unsigned char> makeSine(int format, int channelCount, double seconds
     for (std::size_t i = 0; i < frames; ++i)
         samples[i * static_cast<std::size_t>(channelCount)] =
             kAmplitude * static_cast<float>(std::sin(2.0 * M_PI * hz * static_cast<double>(i) / kRate));
-    EXPECT_EQ(sf_writef_float(sf, samples.data(), static_cast<sf_count_t>(frames)), static_cast<sf_count_t>(frames));
+    EXPECT_EQ(sf_writef_float(sf, samples.data(), static_cast<sf_count_t>(frames)),
+              static_cast<sf_count_t>(frames));
     sf_close(sf);
     return file.mBytes;
 }
 
 double Capture::rms(double from, double to, int channel) const {
-    std::size_t begin = static_cast<std::size_t>(from * kRate), end = std::min(frames(), std::size_t(to * kRate));
+    std::size_t begin = static_cast<std::size_t>(from * kRate),
+                end = std::min(frames(), std::size_t(to * kRate));
     if (end <= begin) return 0.0;
     double sum = 0.0;
     for (std::size_t i = begin; i < end; ++i) {

@@ -8,10 +8,10 @@
 
 namespace soundtest {
 
-constexpr int kRate = 48000;         // loopback rate, also the test sounds' rate (no resampling)
-constexpr int kFrameStep = 800;      // one game frame at 60 Hz
-constexpr float kAmplitude = 0.5f;   // of every test sine
-constexpr double kSineRms = 0.35355; // kAmplitude / sqrt(2)
+constexpr int kRate = 48000;          // loopback rate, also the test sounds' rate (no resampling)
+constexpr int kFrameStep = 800;       // one game frame at 60 Hz
+constexpr float kAmplitude = 0.5f;    // of every test sine
+constexpr double kSineRms = 0.35355;  // kAmplitude / sqrt(2)
 
 // A sine file image. format: a libsndfile major|minor format, e.g. SF_FORMAT_WAV | SF_FORMAT_PCM_16 or
 // SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III. The sine is on the first channel; any others are silent.

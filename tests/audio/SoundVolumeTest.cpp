@@ -37,19 +37,19 @@ TEST_P(ChannelVolume, IsTheProductThroughGroupAndMaster) {
     EXPECT_NEAR(out.rms(0.1, 0.4), kSineRms * c.mFactor, 0.002);
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, ChannelVolume,
-                         ::testing::Values(VolumeCase{"AllFull", 1.0f, 1.0f, 1.0f, false, false, 1.0},
-                                           VolumeCase{"ChannelHalf", 0.5f, 1.0f, 1.0f, false, false, 0.5},
-                                           VolumeCase{"GroupHalf", 1.0f, 0.5f, 1.0f, false, false, 0.5},
-                                           VolumeCase{"MasterQuarter", 1.0f, 1.0f, 0.25f, false, false, 0.25},
-                                           VolumeCase{"AllThree", 0.5f, 0.5f, 0.8f, false, false, 0.2},
-                                           VolumeCase{"GroupMuted", 1.0f, 1.0f, 1.0f, true, false, 0.0},
-                                           VolumeCase{"MasterMuted", 1.0f, 1.0f, 1.0f, false, true, 0.0},
-                                           VolumeCase{"ChannelZero", 0.0f, 1.0f, 1.0f, false, false, 0.0},
-                                           VolumeCase{"ChannelNegative", -1.0f, 1.0f, 1.0f, false, false, 0.0}),
-                         [](const ::testing::TestParamInfo<VolumeCase>& info) {
-                             return std::string(info.param.mName);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Products, ChannelVolume,
+    ::testing::Values(VolumeCase{"AllFull", 1.0f, 1.0f, 1.0f, false, false, 1.0},
+                      VolumeCase{"ChannelHalf", 0.5f, 1.0f, 1.0f, false, false, 0.5},
+                      VolumeCase{"GroupHalf", 1.0f, 0.5f, 1.0f, false, false, 0.5},
+                      VolumeCase{"MasterQuarter", 1.0f, 1.0f, 0.25f, false, false, 0.25},
+                      VolumeCase{"AllThree", 0.5f, 0.5f, 0.8f, false, false, 0.2},
+                      VolumeCase{"GroupMuted", 1.0f, 1.0f, 1.0f, true, false, 0.0},
+                      VolumeCase{"MasterMuted", 1.0f, 1.0f, 1.0f, false, true, 0.0},
+                      VolumeCase{"ChannelZero", 0.0f, 1.0f, 1.0f, false, false, 0.0},
+                      VolumeCase{"ChannelNegative", -1.0f, 1.0f, 1.0f, false, false, 0.0},
+                      VolumeCase{"ChannelAmplifies", 2.0f, 0.5f, 1.0f, false, false, 1.0}),
+    [](const ::testing::TestParamInfo<VolumeCase>& info) { return std::string(info.param.mName); });
 
 TEST(GroupVolume, ChangesApplyToChannelsAlreadyPlayingAndUnmuteRestores) {
     LoopbackSystem system;
