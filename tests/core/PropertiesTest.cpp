@@ -10,6 +10,7 @@
 #include "core/Exception.h"
 #include "core/FileContext.h"
 #include "core/LevelProperties.h"
+#include "core/SessionManager.h"
 #include "support/TestSupport.h"
 
 using testsupport::TempWorkspace;
@@ -129,4 +130,19 @@ TEST(PropertiesFile, TheProjectsIntroUnlocksThePlayer) {
     session.mProperties.PlayerMovement = false;
     ApplyPropertySections(root, session);
     EXPECT_TRUE(session.mProperties.PlayerMovement);
+}
+
+TEST(PropertiesSession, LoadPropertiesSetsTheSessionsSwitchesAndKeepsAbsentNumbers) {
+    TempWorkspace ws;
+    ws.WriteFile("resources/properties/zone.property", R"({"Session": {"mLevelZone": 2}})");
+    SessionManager* session = SessionManager::GetInstance();
+    LoadProperties("zone");
+    EXPECT_EQ(session->mLevelZone, 2);
+    EXPECT_TRUE(Switches(session->mProperties, false, false, false, false, false));
+
+    // A level without a property file: the switches fall to false, the zone stays.
+    session->mProperties.FireDash = true;
+    LoadProperties("nofile");
+    EXPECT_EQ(session->mLevelZone, 2);
+    EXPECT_FALSE(session->mProperties.FireDash);
 }

@@ -13,6 +13,7 @@
 
 #include "core/ResourceManager.h"
 #include "core/SaveGame.h"
+#include "core/SessionManager.h"
 #include "core/platform/Platform.h"
 #include "support/TestSupport.h"
 
@@ -236,4 +237,21 @@ TEST(SaveFile, ADocumentsPathBeyondAsciiSavesAndLoadsTheSameFile) {
     int request = 0;
     EXPECT_TRUE(LoadGameFrom(SaveFilePath(), level, request));
     EXPECT_EQ(level, "forest");
+}
+
+TEST(SaveSession, SaveGameAndLoadGameGoThroughTheSession) {
+    SaveWorkspace ws;
+    SessionManager* session = SessionManager::GetInstance();
+    session->mLevelName = "forest";
+    SetProgress(true, {3, 4}, false);
+    SaveGame();
+
+    session->mLevelName = "intro";
+    session->mRequest = 0;
+    SetProgress(false, {0, 0}, false);
+    LoadGame();
+    EXPECT_EQ(session->mLevelName, "forest");
+    EXPECT_EQ(session->mRequest, 1);
+    EXPECT_TRUE(CheckPointActive);
+    EXPECT_EQ(CheckPointPosition.y, 4.0f);
 }
