@@ -2,9 +2,9 @@
 
 #include <json/value.h>
 
+#include <iostream>
 #include <string>
 
-#include "core/Exception.h"
 #include "core/GameObject.h"
 #include "physics/PhysicsManager.h"
 #include "physics/RigidBody.h"
@@ -52,15 +52,21 @@ void Collider::Initialize() {
 }
 
 void Collider::Shutdown() {
+    if (!PhysicsManager::Exists()) {
+        for (ColliderMesh* mesh : mColliders) delete mesh;
+        mColliders.clear();
+        return;
+    }
     PhysicsManager* physics = PhysicsManager::GetInstance();
     RigidBody* body = pOwner->GetComponent<RigidBody>();
     if (mIsDynamic && !body) {
-        throw Exception(std::string("the collider is set to be dynamic but the object: ") + pOwner->mName +
-                            " doesn't have a rigidbody.\n",
-                        4);
+        // Shutdown runs inside the object's destructor, where an exception cannot reach main and
+        // would abort the program; the problem is reported and the meshes leave the lists anyway.
+        std::cerr << "the collider is set to be dynamic but the object: " << pOwner->mName
+                  << " doesn't have a rigidbody.\n";
     }
     for (ColliderMesh* mesh : mColliders) physics->RemoveShape(mesh, mIsDynamic);
-    if (mIsDynamic) body->ComputeMass();
+    if (mIsDynamic && body) body->ComputeMass();
     physics->SettleContactsOf(mColliders, pOwner);
     for (ColliderMesh* mesh : mColliders) physics->ReleaseMesh(mesh);
     mColliders.clear();

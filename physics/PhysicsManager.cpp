@@ -60,6 +60,13 @@ void SendPair(const Contact& c, bool withPoint) {
 }
 }  // namespace
 
+namespace {
+// A plain bool: valid during the whole of static destruction, unlike the manager itself.
+bool sManagerDestroyed = false;
+}  // namespace
+
+bool PhysicsManager::Exists() { return !sManagerDestroyed; }
+
 PhysicsManager* PhysicsManager::GetInstance() {
     static PhysicsManager sInstance;
     return &sInstance;
@@ -71,6 +78,7 @@ TOVI_MEMBERS_IO(PhysicsManager)
 
 PhysicsManager::~PhysicsManager() {
     for (ColliderMesh* mesh : mPendingFree) delete mesh;
+    sManagerDestroyed = true;
 }
 
 void PhysicsManager::InitCollisionRelations() {
@@ -143,9 +151,14 @@ void PhysicsManager::DropContactsOf(ColliderMesh* mesh) {
 
 void PhysicsManager::SettleContactsOf(const std::vector<ColliderMesh*>& meshes, GameObject* owner) {
     if (meshes.empty()) return;
+    // Only the level unload deletes objects that are still alive (a clean-up deletes destroyed ones).
+    if (owner && owner->mIsAlive) mUnloadSeen = true;
     if (IsUnloading()) {
-        // The whole level goes: no events, and every record is about to be emptied by Clear.
-        for (ColliderMesh* mesh : meshes) DropContactsOf(mesh);
+        // The whole level goes: no events, and no record may outlive the meshes. Every other record
+        // goes with the level too, so they are all dropped at once.
+        mContacts.clear();
+        mPreviousContacts.clear();
+        mPreviousPairs.clear();
         return;
     }
     const bool ownerDestroyed = owner && !owner->mIsAlive;
@@ -188,6 +201,7 @@ void PhysicsManager::ReleaseMesh(ColliderMesh* mesh) {
 }
 
 void PhysicsManager::Clear() {
+    mUnloadSeen = false;
     mBodies.clear();
     mDynamicShapes.clear();
     mStaticShapes.clear();
@@ -197,6 +211,8 @@ void PhysicsManager::Clear() {
     mReportedGroups.clear();
 }
 
+bool PhysicsManager::IsUnloading() const { return mUnloadSeen; }
+
 bool PhysicsManager::WasTouching(const ColliderMesh* a, const ColliderMesh* b) const {
     return mPreviousPairs.count(MeshPair::Of(a, b)) != 0;
 }
@@ -204,6 +220,7 @@ bool PhysicsManager::WasTouching(const ColliderMesh* a, const ColliderMesh* b) c
 // ---- the step -----------------------------------------------------------------------------------
 
 void PhysicsManager::Update() {
+    mUnloadSeen = false;
     mInStep = true;
     // 1-2: pair tests and their events.
     mContacts.clear();

@@ -26,6 +26,10 @@ class PhysicsManager : public Serializable {
 public:
     static PhysicsManager* GetInstance();
     ~PhysicsManager() override;
+    // False once the instance has been destroyed at process exit. Objects still left then (the object
+    // manager deletes its leftovers later, after a fatal error for instance) shut their colliders and
+    // bodies down without touching the manager.
+    static bool Exists();
 
     // {"gravity": {"x", "y"}}, each coordinate only when present (the "Physics" section of a level's
     // property file).
@@ -69,6 +73,9 @@ public:
     bool TestPair(Contact& contact);
 
     // True while the unload deletes a level's objects: colliders then send no collision events.
+    // The object manager does not say when it unloads; the unload is recognised by its deleting an
+    // object that is still alive (a clean-up deletes destroyed objects only). The mark lasts until
+    // Clear (which the unload ends with) or the next step.
     bool IsUnloading() const;
 
     Vec2 gravity{0.0f, -70.0f};
@@ -98,6 +105,7 @@ private:
     void RememberContacts();
 
     bool mInStep = false;
+    bool mUnloadSeen = false;
     std::vector<ColliderMesh*> mPendingFree;
     // The unordered mesh pairs of mPreviousContacts that still count.
     std::unordered_set<MeshPair, MeshPairHash> mPreviousPairs;

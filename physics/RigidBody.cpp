@@ -61,6 +61,7 @@ void RigidBody::Initialize() {
 }
 
 void RigidBody::Shutdown() {
+    if (!PhysicsManager::Exists()) return;
     PhysicsManager::GetInstance()->RemoveBody(this);
     if (pCollider && kinematic) pCollider->SetStatic();
 }
