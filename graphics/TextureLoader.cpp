@@ -1,0 +1,69 @@
+#include "graphics/TextureLoader.h"
+
+#include <glad/gl.h>
+#include <stb_image.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "core/Resource.h"
+#include "core/ResourceManager.h"
+
+TextureData* LoadTexture(const std::string& path) {
+    TextureData* data = new TextureData;
+    // Without a loaded GL context (a tool or test that never opened the window) there is nothing to
+    // create the texture in; the image is still decoded so that its world size is known.
+    const bool hasContext = glad_glGenTextures != nullptr;
+    if (hasContext) {
+        glGenTextures(1, &data->mTextureId);
+        glBindTexture(GL_TEXTURE_2D, data->mTextureId);
+    }
+
+    // OpenGL takes texture row 0 as the bottom of the picture.
+    stbi_set_flip_vertically_on_load(1);
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    unsigned char* pixels = nullptr;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
+        std::fclose(file);
+        if (!pixels) std::cerr << path << ": cannot decode the image (" << stbi_failure_reason() << ")\n";
+    } else {
+        std::cerr << path << ": cannot open the image\n";
+    }
+    if (!pixels) width = height = 0;
+
+    data->mWorldWidth = static_cast<float>(width) * 0.0078125f;
+    data->mWorldHeight = static_cast<float>(height) * 0.0078125f;
+
+    if (hasContext) {
+        const std::size_t slash = path.find_last_of('/');
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        const GLint filter = !name.empty() && name[0] == 't' ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        if (pixels)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    stbi_image_free(pixels);
+    return data;
+}
+
+void UnloadTexture(TextureData* data) {
+    if (!data) return;
+    if (data->mTextureId != 0 && glad_glDeleteTextures != nullptr) glDeleteTextures(1, &data->mTextureId);
+    delete data;
+}
+
+namespace {
+const bool kTextureLoaderInstalled = (ResourceManager::SetLoader(
+                                          ResourceKind::Texture,
+                                          [](const Resource& resource) -> void* {
+                                              return LoadTexture(resource.mPathName);
+                                          },
+                                          [](void* data) { UnloadTexture(static_cast<TextureData*>(data)); }),
+                                      true);
+}  // namespace
