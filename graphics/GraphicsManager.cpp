@@ -225,6 +225,22 @@ void GraphicsManager::DrawQuad() {
     glBindVertexArray(0);
 }
 
+void GraphicsManager::DrawTexturedQuad(const QuadDraw& quad) {
+    if (quad.mUseSampler) glBindSampler(0, mSampler);
+    glUseProgram(GetProgram(quad.mShader));
+    const ProgramUniforms& u = GetUniforms(quad.mShader);
+    glUniformMatrix3fv(u.mCoordTrans, 1, GL_FALSE, quad.mCoordTrans.Data());
+    glUniform4f(u.mColor, quad.mColor.r, quad.mColor.g, quad.mColor.b, quad.mColor.a);
+    glUniformMatrix4fv(u.mTransform, 1, GL_FALSE, quad.mModel.Data());
+    glUniformMatrix4fv(u.mCamera, 1, GL_FALSE, quad.mView.Data());
+    glUniformMatrix4fv(u.mProjection, 1, GL_FALSE, quad.mProjection.Data());
+    glUniform1i(u.mDiffuse, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, DiffuseTextureOf(quad.pTexture));
+    DrawQuad();
+    if (quad.mUseSampler) glBindSampler(0, 0);
+}
+
 unsigned GraphicsManager::TextureOf(const Resource* texture) {
     if (!texture || !texture->mIsLoaded || texture->mKind != ResourceKind::Texture || !texture->mData)
         return 0;

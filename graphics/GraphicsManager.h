@@ -24,6 +24,20 @@ class Camera;
 class Light;
 struct Resource;
 
+// One textured quad drawn by a component that does its own drawing (the laser beam draws its object's
+// sprite this way): the program, its texture transform, colour, matrices and diffuse texture on unit
+// 0, optionally through the manager's repeating sampler.
+struct QuadDraw {
+    ShaderType mShader = ShaderType::Base;
+    Mat3 mCoordTrans;
+    Color mColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Mat4 mModel;
+    Mat4 mView;
+    Mat4 mProjection;
+    const Resource* pTexture = nullptr;  // null or without data: the error texture
+    bool mUseSampler = false;
+};
+
 class GraphicsManager : public Serializable {
 public:
     // Built on the first call, which must come after the window and its GL context exist.
@@ -69,6 +83,8 @@ public:
 
     // Draws the unit quad with the program in use: bind mQuadVAO, 6 indices, unbind.
     void DrawQuad();
+    // Uses the program, sets the quad's uniforms and texture, draws it; the sampler is unbound again.
+    void DrawTexturedQuad(const QuadDraw& quad);
     // The texture a drawable binds for a diffuse map: the resource's own, or the error texture when the
     // resource is missing, not loaded or has no texture data (a registry may have unloaded it).
     unsigned DiffuseTextureOf(const Resource* texture);

@@ -1,14 +1,18 @@
 // The manager's programs, settings and loading screen, the texture loader, and the camera's and
 // viewport's arithmetic.
 #include <glad/gl.h>
+#include <GLFW/glfw3.h>
 
 #include <cmath>
 #include <sstream>
 
 #include "GraphicsFixture.h"
+#include "core/EngineService.h"
 #include "core/GameObject.h"
+#include "core/Input.h"
 #include "core/ResourceManager.h"
 #include "core/Transform.h"
+#include "core/Window.h"
 #include "graphics/Camera.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/LoadingScreen.h"
@@ -247,6 +251,65 @@ TEST_F(GraphicsTest, CameraAndLightReadTheirJson) {
     EXPECT_EQ(camera->mOrder, 2);
     EXPECT_FLOAT_EQ(camera->mViewport.mSize.x, 1920.0f);
     EXPECT_EQ(camera->mTint, Color(1, 1, 1, 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphicsTest, F11TogglesBetweenFullScreenAndAWindowOfTheFullScreenSize) {
+    GLFWwindow* window = Window::GetInstance()->mHandle;
+    GraphicsManager* g = GraphicsManager::GetInstance();
+    ASSERT_NE(glfwGetWindowMonitor(window), nullptr) << "the window opens full screen";
+    EXPECT_FALSE(g->mIsFullscreen);
+
+    auto pressF11AndDraw = [&] {
+        Input::OnKey(nullptr, GLFW_KEY_F11, 0, GLFW_PRESS, 0);
+        g->Draw();
+        Input::Update();
+        Input::OnKey(nullptr, GLFW_KEY_F11, 0, GLFW_RELEASE, 0);
+        Input::Update();
+        glfwPollEvents();
+    };
+    // First press: full screen again (and its size saved).
+    pressF11AndDraw();
+    EXPECT_TRUE(g->mIsFullscreen);
+    EXPECT_NE(glfwGetWindowMonitor(window), nullptr);
+    // Second: a window of that size at (100, 100).
+    pressF11AndDraw();
+    EXPECT_FALSE(g->mIsFullscreen);
+    EXPECT_EQ(glfwGetWindowMonitor(window), nullptr);
+    int x = 0, y = 0, w = 0, h = 0;
+    glfwGetWindowPos(window, &x, &y);
+    glfwGetWindowSize(window, &w, &h);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 100);
+    EXPECT_EQ(w, 1920);
+    EXPECT_EQ(h, 1080);
+    // Third: full screen.
+    pressF11AndDraw();
+    EXPECT_TRUE(g->mIsFullscreen);
+    EXPECT_NE(glfwGetWindowMonitor(window), nullptr);
+    // No press, no change.
+    g->Draw();
+    EXPECT_TRUE(g->mIsFullscreen);
+}
+
+TEST_F(GraphicsTest, ServiceDrawsEveryFrameAndEmptiesTheListsAtUnload) {
+    EngineService* service = EngineServices::Get(ServiceSlot::Graphics);
+    ASSERT_NE(service, nullptr);
+    MakeCamera({0, 0});
+    MakeSprite("e_default.png", {0, 0});
+    service->OnFrame();  // draws and swaps
+    Json::Value section;
+    section["mAmbient"]["g"] = 0.75;
+    service->ApplyProperties(section);
+    EXPECT_FLOAT_EQ(GraphicsManager::GetInstance()->mAmbient.g, 0.75f);
+    service->ApplyProperties(Json::Value());
+    EXPECT_FLOAT_EQ(GraphicsManager::GetInstance()->mAmbient.g, 0.75f);
+    service->OnUnload();
+    EXPECT_TRUE(GraphicsManager::GetInstance()->mRenderizables.empty());
+    EXPECT_TRUE(GraphicsManager::GetInstance()->mCameras.empty());
 }
 
 }  // namespace
