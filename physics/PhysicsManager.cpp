@@ -211,6 +211,8 @@ void PhysicsManager::Clear() {
     mReportedGroups.clear();
 }
 
+void PhysicsManager::BeginUnload() { mUnloadSeen = true; }
+
 bool PhysicsManager::IsUnloading() const { return mUnloadSeen; }
 
 bool PhysicsManager::WasTouching(const ColliderMesh* a, const ColliderMesh* b) const {

@@ -72,10 +72,12 @@ public:
     // Narrow phase and events of one built contact. Returns whether any collision event was sent.
     bool TestPair(Contact& contact);
 
-    // True while the unload deletes a level's objects: colliders then send no collision events.
-    // The object manager does not say when it unloads; the unload is recognised by its deleting an
-    // object that is still alive (a clean-up deletes destroyed objects only). The mark lasts until
-    // Clear (which the unload ends with) or the next step.
+    // The level unload is about to delete every object: until Clear (which the unload ends with) no
+    // collider shutting down sends collision events.
+    void BeginUnload();
+    // True while the unload deletes a level's objects. Besides BeginUnload, the unload is recognised
+    // by a collider of an object that is still alive shutting down (a clean-up deletes destroyed
+    // objects only); that mark lasts until Clear or the next step.
     bool IsUnloading() const;
 
     Vec2 gravity{0.0f, -70.0f};

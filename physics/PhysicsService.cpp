@@ -9,6 +9,7 @@ PhysicsService* PhysicsService::GetInstance() {
 
 void PhysicsService::OnCreate() { PhysicsManager::GetInstance(); }
 void PhysicsService::OnFrame() { PhysicsManager::GetInstance()->Update(); }
+void PhysicsService::OnUnloadBegin() { PhysicsManager::GetInstance()->BeginUnload(); }
 void PhysicsService::OnUnload() { PhysicsManager::GetInstance()->Clear(); }
 void PhysicsService::OnTogglePause(bool pausing) { PhysicsManager::GetInstance()->mIsPaused = pausing; }
 void PhysicsService::ApplyProperties(const Json::Value& section) { PhysicsManager::GetInstance()->FromJson(section); }

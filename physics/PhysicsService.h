@@ -9,6 +9,10 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    // Before the unload deletes the level's objects (the session's unload calls it when its service
+    // interface has the hook): their colliders then send no collision events.
+    void OnUnloadBegin();
+    // After the deletions: empties the manager's lists.
     void OnUnload() override;
     void OnTogglePause(bool pausing) override;
     // The property file's "Physics" section (null when absent): only the coordinates present change.
