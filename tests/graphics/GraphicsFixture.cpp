@@ -92,7 +92,7 @@ Sprite* GraphicsTest::MakeSprite(const std::string& texture, Vec2 position, Vec2
 
 void GraphicsTest::Render() { GraphicsManager::GetInstance()->Render(); }
 
-Rgba GraphicsTest::Pixel(int x, int y) {
+Rgba BackBufferPixel(int x, int y) {
     unsigned char c[4] = {};
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -100,8 +100,8 @@ Rgba GraphicsTest::Pixel(int x, int y) {
     return {c[0], c[1], c[2], c[3]};
 }
 
-Rgba GraphicsTest::WorldPixel(float x, float y) {
-    return Pixel(static_cast<int>(960.0f + x * 128.0f), static_cast<int>(540.0f + y * 128.0f));
+Rgba BackBufferWorldPixel(float x, float y) {
+    return BackBufferPixel(static_cast<int>(960.0f + x * 128.0f), static_cast<int>(540.0f + y * 128.0f));
 }
 
 ::testing::AssertionResult Near(const Rgba& actual, const Rgba& expected, int tolerance) {

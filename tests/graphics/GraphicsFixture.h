@@ -34,6 +34,12 @@ constexpr Rgba kMagenta{255, 0, 255, 255};
 void WritePng(const std::string& path, int width, int height, Rgba (*paint)(int x, int y, int w, int h));
 void WriteSolidPng(const std::string& path, int width, int height, Rgba colour);
 
+// One pixel of the back buffer, (x, y) from the bottom left.
+Rgba BackBufferPixel(int x, int y);
+// The pixel that shows the world point through a camera at (0, 0) with zoom 1 (128 pixels per world
+// unit, the picture's centre at (960, 540)).
+Rgba BackBufferWorldPixel(float x, float y);
+
 class GraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -51,11 +57,8 @@ protected:
 
     // The renderer's picture (back buffer), Render without the swap.
     void Render();
-    // One pixel of the back buffer, (x, y) from the bottom left.
-    static Rgba Pixel(int x, int y);
-    // The pixel that shows the world point through a camera at (0, 0) with zoom 1 (128 pixels per
-    // world unit, the picture's centre at (960, 540)).
-    static Rgba WorldPixel(float x, float y);
+    static Rgba Pixel(int x, int y) { return BackBufferPixel(x, y); }
+    static Rgba WorldPixel(float x, float y) { return BackBufferWorldPixel(x, y); }
 
     std::unique_ptr<testsupport::TempWorkspace> mWorkspace;
 };
