@@ -100,7 +100,12 @@ void ObjectManager::Cleanup() {
 
     std::vector<GameObject*> queue;
     queue.swap(mDestroyedVec);
-    for (GameObject* object : queue) delete object;
+    for (GameObject* object : queue) {
+        // A dead object set aside earlier may have been destroyed with its parent since.
+        auto dead = std::find(mDeadVec.begin(), mDeadVec.end(), object);
+        if (dead != mDeadVec.end()) mDeadVec.erase(dead);
+        delete object;
+    }
 }
 
 GameObject* ObjectManager::FindObjectByName(const std::string& name) const {

@@ -220,6 +220,18 @@ TEST_F(ObjectManagerTest, ObjectReadDeadLeavesTheListAndIsDeletedAtUnload) {
     Transform::GetWorldPosition(kid->GetComponent<Transform>());
     mManager->DestroyAll();
     EXPECT_TRUE(mManager->mDeadVec.empty());
+
+    // Set aside, then destroyed with its parent: deleted once, by the clean-up.
+    GameObject* parent = mManager->CreateObject();
+    GameObject* ghost = mManager->CreateObject();
+    GameObject::AddChild(parent, ghost);
+    ghost->mIsAlive = false;
+    mManager->Cleanup();
+    ASSERT_EQ(mManager->mDeadVec.size(), 1u);
+    GameObject::Destroy(parent);
+    mManager->Cleanup();
+    EXPECT_TRUE(mManager->mDeadVec.empty());
+    EXPECT_TRUE(mManager->mActiveVec.empty());
 }
 
 TEST_F(ObjectManagerTest, InstantiateStartsChildrenAndSiblingsBeforeTheirObject) {
