@@ -104,7 +104,9 @@ void ObjectManager::Cleanup() {
         // A dead object set aside earlier may have been destroyed with its parent since.
         auto dead = std::find(mDeadVec.begin(), mDeadVec.end(), object);
         if (dead != mDeadVec.end()) mDeadVec.erase(dead);
-        delete object;
+        // Unlinked first: an object destroyed on its own (ObjectManager::Destroy) may still have a
+        // parent or children, which must not keep pointing at it.
+        DeleteObject(object);
     }
 }
 

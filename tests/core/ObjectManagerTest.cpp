@@ -206,6 +206,20 @@ TEST_F(ObjectManagerTest, DeferredDestructionAcrossTwoCleanups) {
     EXPECT_EQ(coretest::Log(), (Lines{"Shutdown:LogA:doomed", "Shutdown:LogB:later"}));
 }
 
+TEST_F(ObjectManagerTest, DestroyingOneObjectOfATreeLeavesNoLinkToItAfterTheCleanup) {
+    GameObject* parent = mManager->CreateObject();
+    GameObject* middle = mManager->CreateObject();
+    GameObject* child = mManager->CreateObject();
+    GameObject::AddChild(parent, middle);
+    GameObject::AddChild(middle, child);
+    mManager->Destroy(middle);  // this object only: its tree links stay until the clean-up
+    EXPECT_EQ(child->pParent, middle);
+    mManager->Cleanup();
+    EXPECT_EQ(parent->pFirstChild, nullptr);
+    EXPECT_EQ(child->pParent, nullptr);
+    EXPECT_TRUE(child->mIsAlive);
+}
+
 TEST_F(ObjectManagerTest, ObjectReadDeadLeavesTheListAndIsDeletedAtUnload) {
     mManager->FromJson(Parse(R"({"mActiveVec": [
         {"mName": "ghost", "mIsAlive": false, "pFirstChild": {"mName": "kid", "mIsAlive": true,
