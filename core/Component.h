@@ -5,8 +5,9 @@
 // Registering a component type (one line in the type's own .cpp, at namespace scope):
 //
 //     // Sprite.h, inside the class:   static RTTI sRTTI;
-//     TOVI_REGISTER_COMPONENT(Sprite);                     // RTTI Sprite::sRTTI = RegisterComponent<Sprite>("Sprite");
-//     TOVI_REQUIRE_COMPONENTS(Sprite, "Transform");        // optional, after the registration
+//     TOVI_REGISTER_COMPONENT(Sprite);                     // RTTI Sprite::sRTTI =
+//     RegisterComponent<Sprite>("Sprite"); TOVI_REQUIRE_COMPONENTS(Sprite, "Transform");        // optional,
+//     after the registration
 //
 // The registrations are static initialisers; they survive linking only because every subsystem
 // library is linked whole-archive (cmake/Tovi.cmake). A type registered under a name already taken is

@@ -208,7 +208,8 @@ void GameObject::FromJson(const Json::Value& in) {
     // Creation: every component first, remembering each entry (a repeated name reads twice).
     const Json::Value& list = LookUpMember(in, "mComponents");
     if (!list.isNull() && !list.isObject() && !list.isArray())
-        throw Exception("\"mComponents\" of object " + Quoted(mName) + " is neither an object nor an array", 5);
+        throw Exception("\"mComponents\" of object " + Quoted(mName) + " is neither an object nor an array",
+                        5);
     std::vector<std::pair<std::string, const Json::Value*>> entries;
     std::vector<std::pair<std::string, Component*>> created;
     for (const Json::Value& entry : list) {
@@ -224,8 +225,7 @@ void GameObject::FromJson(const Json::Value& in) {
 
     // Initialization, in type-name order; a component another Initialize already added through
     // AddComponent<T> was initialised there.
-    std::sort(created.begin(), created.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(created.begin(), created.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& each : created)
         if (GetComponentByName(each.first) == each.second) each.second->Initialize();
 

@@ -39,7 +39,9 @@ public:
         return found == object->mComponents.end() ? nullptr : static_cast<T*>(found->second);
     }
     template <class T>
-    T* GetComponent() const { return GetComponent<T>(this); }
+    T* GetComponent() const {
+        return GetComponent<T>(this);
+    }
 
     // The object's T component; when missing, a new one from T's builder, inserted and initialised.
     template <class T>
@@ -54,11 +56,15 @@ public:
         return component;
     }
     template <class T>
-    T* AddComponent() { return AddComponent<T>(this); }
+    T* AddComponent() {
+        return AddComponent<T>(this);
+    }
 
     // If the object has a T: its Shutdown, then it is deleted and leaves the component map.
     template <class T>
-    void RemoveComponent() { RemoveComponentByName(T::sRTTI.mName); }
+    void RemoveComponent() {
+        RemoveComponentByName(T::sRTTI.mName);
+    }
     void RemoveComponentByName(const std::string& typeName);
 
     // By type name (used by data reading): the component, or null.
@@ -82,16 +88,18 @@ public:
     // object from the event types left without handlers.
     void OnComponentDeath(const void* component);
     template <class T>
-    void OnComponentDeathEvent(ComponentDeath<T>* event) { OnComponentDeath(event->pComponent); }
+    void OnComponentDeathEvent(ComponentDeath<T>* event) {
+        OnComponentDeath(event->pComponent);
+    }
 
-    int mTag = 4;                  // 0 marks the player
+    int mTag = 4;  // 0 marks the player
     std::string mName = "Object";
     std::string mArchetype;
     GameObject* pParent = nullptr;
     bool mIsAlive = true;
     bool mIsActive = true;
-    int mLayer = 5;                // 9 is the menu layer
-    std::uint64_t mId = 0;         // key in the object manager's id map; at most 32 bits
+    int mLayer = 5;         // 9 is the menu layer
+    std::uint64_t mId = 0;  // key in the object manager's id map; at most 32 bits
     GameObject* pFirstChild = nullptr;
     GameObject* pSibling = nullptr;
     std::map<RTTI, Component*> mComponents;

@@ -55,8 +55,7 @@ Mat4 Rotate(const Mat4& m, float radians, Vec3 axis) {
         {t * a.z * a.x + n * a.y, t * a.z * a.y - n * a.x, c + t * a.z * a.z},
     };
     Mat4 r;
-    for (int i = 0; i < 3; ++i)
-        r[i] = m[0] * rotation[i].x + m[1] * rotation[i].y + m[2] * rotation[i].z;
+    for (int i = 0; i < 3; ++i) r[i] = m[0] * rotation[i].x + m[1] * rotation[i].y + m[2] * rotation[i].z;
     r[3] = m[3];
     return r;
 }

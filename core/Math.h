@@ -28,9 +28,21 @@ inline Vec2 operator-(Vec2 a) { return {-a.x, -a.y}; }
 inline Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
 inline Vec2 operator*(float s, Vec2 a) { return {a.x * s, a.y * s}; }
 inline Vec2 operator/(Vec2 a, float s) { return {a.x / s, a.y / s}; }
-inline Vec2& operator+=(Vec2& a, Vec2 b) { a.x += b.x; a.y += b.y; return a; }
-inline Vec2& operator-=(Vec2& a, Vec2 b) { a.x -= b.x; a.y -= b.y; return a; }
-inline Vec2& operator*=(Vec2& a, float s) { a.x *= s; a.y *= s; return a; }
+inline Vec2& operator+=(Vec2& a, Vec2 b) {
+    a.x += b.x;
+    a.y += b.y;
+    return a;
+}
+inline Vec2& operator-=(Vec2& a, Vec2 b) {
+    a.x -= b.x;
+    a.y -= b.y;
+    return a;
+}
+inline Vec2& operator*=(Vec2& a, float s) {
+    a.x *= s;
+    a.y *= s;
+    return a;
+}
 inline bool operator==(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
 inline bool operator!=(Vec2 a, Vec2 b) { return !(a == b); }
 

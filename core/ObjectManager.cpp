@@ -225,7 +225,8 @@ void ObjectManager::AddCursorObjects() {
     cursor->mName = "___CustomCursor___";
     cursor->mLayer = 9;
     GameObject::AddComponent<Transform>(cursor);
-    if (auto* sprite = dynamic_cast<Renderizable*>(AddComponentNamed(cursor, "Sprite"))) sprite->mOrder = 30000;
+    if (auto* sprite = dynamic_cast<Renderizable*>(AddComponentNamed(cursor, "Sprite")))
+        sprite->mOrder = 30000;
     AddComponentNamed(cursor, "Cursor");
     // The cursor texture; the menus layer puts it on the Sprite (the core cannot see Sprite).
     ResourceManager* resources = ResourceManager::GetInstance();

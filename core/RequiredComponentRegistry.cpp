@@ -13,7 +13,8 @@ void RequiredComponentRegistry::Record(const std::string& typeName, const std::s
     std::size_t begin = 0;
     for (;;) {
         const std::size_t comma = compact.find(',', begin);
-        const std::string piece = compact.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
+        const std::string piece =
+            compact.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
         mRequired[typeName].push_back(piece);
         mDependants[piece].push_back(typeName);
         if (comma == std::string::npos) break;

@@ -119,10 +119,14 @@ void ReadValue(Vec2& member, const Json::Value& value);
 void ReadValue(Vec3& member, const Json::Value& value);
 void ReadValue(Resource*& member, const Json::Value& value);
 void ReadValue(std::vector<bool>& member, const Json::Value& value);
-template <class T> void ReadValue(std::vector<T>& member, const Json::Value& value);
-template <class T, std::size_t N> void ReadValue(T (&member)[N], const Json::Value& value);
-template <class A, class B> void ReadValue(std::pair<A, B>& member, const Json::Value& value);
-template <class T> void ReadValue(T& member, const Json::Value& value);  // enums, Serializables
+template <class T>
+void ReadValue(std::vector<T>& member, const Json::Value& value);
+template <class T, std::size_t N>
+void ReadValue(T (&member)[N], const Json::Value& value);
+template <class A, class B>
+void ReadValue(std::pair<A, B>& member, const Json::Value& value);
+template <class T>
+void ReadValue(T& member, const Json::Value& value);  // enums, Serializables
 
 void WriteValue(bool value, Json::Value& target);
 void WriteValue(int value, Json::Value& target);
@@ -135,50 +139,70 @@ void WriteValue(const Vec2& value, Json::Value& target);
 void WriteValue(const Vec3& value, Json::Value& target);
 void WriteValue(const IVec2& value, Json::Value& target);
 void WriteValue(const std::vector<bool>& value, Json::Value& target);
-template <class T> void WriteValue(const std::vector<T>& value, Json::Value& target);
-template <class T, std::size_t N> void WriteValue(const T (&value)[N], Json::Value& target);
-template <class A, class B> void WriteValue(const std::pair<A, B>& value, Json::Value& target);
-template <class T> void WriteValue(T* const& value, Json::Value& target);  // pointers to Serializables
-template <class T> void WriteValue(const T& value, Json::Value& target);   // enums, Serializables
+template <class T>
+void WriteValue(const std::vector<T>& value, Json::Value& target);
+template <class T, std::size_t N>
+void WriteValue(const T (&value)[N], Json::Value& target);
+template <class A, class B>
+void WriteValue(const std::pair<A, B>& value, Json::Value& target);
+template <class T>
+void WriteValue(T* const& value, Json::Value& target);  // pointers to Serializables
+template <class T>
+void WriteValue(const T& value, Json::Value& target);  // enums, Serializables
 
 // Resizes the vector to the value's element count (array: its length; object: its member count;
 // anything else: 0) and reads element i from value[i] by T's rule. New elements start at T's default.
-template <class T> void ReadVector(const Json::Value& value, std::vector<T>& member);
+template <class T>
+void ReadVector(const Json::Value& value, std::vector<T>& member);
 // target = null, then one element appended per entry (an array of arrays for T[N][M]).
-template <class T, std::size_t N> void WriteArray(const T (&array)[N], Json::Value& target);
+template <class T, std::size_t N>
+void WriteArray(const T (&array)[N], Json::Value& target);
 
 // One member: reads it from LookUpMember(in, name) by its kind's rule.
-template <class T> void ReadMember(const Json::Value& in, const char* name, T& member);
+template <class T>
+void ReadMember(const Json::Value& in, const char* name, T& member);
 // One member: out[name] = null, then the member by its kind's rule; returns out.
-template <class T> Json::Value& WriteMember(Json::Value& out, const char* name, const T& member);
+template <class T>
+Json::Value& WriteMember(Json::Value& out, const char* name, const T& member);
 
 // Every member in list order; names[i] is the key of the i-th member.
-template <class... T> void ReadMembers(const Json::Value& in, const MemberNames& names, T&... members);
-template <class... T> void ReadMembers(const Json::Value& in, const MemberNames& names, std::tuple<T&...> members);
-template <class... T> void WriteMembers(Json::Value& out, const MemberNames& names, const T&... members);
-template <class... T> void WriteMembers(Json::Value& out, const MemberNames& names, std::tuple<T&...> members);
+template <class... T>
+void ReadMembers(const Json::Value& in, const MemberNames& names, T&... members);
+template <class... T>
+void ReadMembers(const Json::Value& in, const MemberNames& names, std::tuple<T&...> members);
+template <class... T>
+void WriteMembers(Json::Value& out, const MemberNames& names, const T&... members);
+template <class... T>
+void WriteMembers(Json::Value& out, const MemberNames& names, std::tuple<T&...> members);
 
 // ---- Definitions ------------------------------------------------------------------------------------
 
 namespace serialization_detail {
-template <class> inline constexpr bool kDependentFalse = false;
+template <class>
+inline constexpr bool kDependentFalse = false;
 // A hand-written list whose name count differs from the members handed over is a programming error;
 // it throws Exception at the first read or write, naming the list's first name.
 void CheckCount(const MemberNames& names, std::size_t members);
 }  // namespace serialization_detail
 
-template <class T> void ReadValue(std::vector<T>& member, const Json::Value& value) { ReadVector(value, member); }
+template <class T>
+void ReadValue(std::vector<T>& member, const Json::Value& value) {
+    ReadVector(value, member);
+}
 
-template <class T, std::size_t N> void ReadValue(T (&member)[N], const Json::Value& value) {
+template <class T, std::size_t N>
+void ReadValue(T (&member)[N], const Json::Value& value) {
     for (std::size_t i = 0; i < N; ++i) ReadValue(member[i], value[static_cast<Json::ArrayIndex>(i)]);
 }
 
-template <class A, class B> void ReadValue(std::pair<A, B>& member, const Json::Value& value) {
+template <class A, class B>
+void ReadValue(std::pair<A, B>& member, const Json::Value& value) {
     ReadValue(member.first, LookUpMember(value, "First"));
     ReadValue(member.second, LookUpMember(value, "Second"));
 }
 
-template <class T> void ReadValue(T& member, const Json::Value& value) {
+template <class T>
+void ReadValue(T& member, const Json::Value& value) {
     if constexpr (std::is_enum_v<T>) {
         if (!value.empty()) member = static_cast<T>(value.asInt());
     } else if constexpr (std::is_base_of_v<Serializable, T>) {
@@ -191,7 +215,8 @@ template <class T> void ReadValue(T& member, const Json::Value& value) {
     }
 }
 
-template <class T> void WriteValue(const std::vector<T>& value, Json::Value& target) {
+template <class T>
+void WriteValue(const std::vector<T>& value, Json::Value& target) {
     target = Json::Value();
     if (value.empty()) return;
     target = Json::Value(Json::arrayValue);
@@ -199,17 +224,20 @@ template <class T> void WriteValue(const std::vector<T>& value, Json::Value& tar
         WriteValue(value[i], target[static_cast<Json::ArrayIndex>(i)]);
 }
 
-template <class T, std::size_t N> void WriteValue(const T (&value)[N], Json::Value& target) {
+template <class T, std::size_t N>
+void WriteValue(const T (&value)[N], Json::Value& target) {
     WriteArray(value, target);
 }
 
-template <class A, class B> void WriteValue(const std::pair<A, B>& value, Json::Value& target) {
+template <class A, class B>
+void WriteValue(const std::pair<A, B>& value, Json::Value& target) {
     target = Json::Value();
     WriteValue(value.first, target["First"]);
     WriteValue(value.second, target["Second"]);
 }
 
-template <class T> void WriteValue(T* const& value, Json::Value& target) {
+template <class T>
+void WriteValue(T* const& value, Json::Value& target) {
     static_assert(std::is_base_of_v<Serializable, std::remove_cv_t<T>>,
                   "only pointers to Serializable types have a JSON write rule");
     if (!value) {
@@ -221,7 +249,8 @@ template <class T> void WriteValue(T* const& value, Json::Value& target) {
     target = std::move(fresh);
 }
 
-template <class T> void WriteValue(const T& value, Json::Value& target) {
+template <class T>
+void WriteValue(const T& value, Json::Value& target) {
     if constexpr (std::is_enum_v<T>) {
         target = Json::Value(static_cast<int>(value));
     } else if constexpr (std::is_base_of_v<Serializable, T>) {
@@ -234,7 +263,8 @@ template <class T> void WriteValue(const T& value, Json::Value& target) {
     }
 }
 
-template <class T> void ReadVector(const Json::Value& value, std::vector<T>& member) {
+template <class T>
+void ReadVector(const Json::Value& value, std::vector<T>& member) {
     member.resize(value.size());
     for (std::size_t i = 0; i < member.size(); ++i) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -247,7 +277,8 @@ template <class T> void ReadVector(const Json::Value& value, std::vector<T>& mem
     }
 }
 
-template <class T, std::size_t N> void WriteArray(const T (&array)[N], Json::Value& target) {
+template <class T, std::size_t N>
+void WriteArray(const T (&array)[N], Json::Value& target) {
     target = Json::Value();
     for (std::size_t i = 0; i < N; ++i) {
         Json::Value element;
@@ -256,59 +287,65 @@ template <class T, std::size_t N> void WriteArray(const T (&array)[N], Json::Val
     }
 }
 
-template <class T> void ReadMember(const Json::Value& in, const char* name, T& member) {
+template <class T>
+void ReadMember(const Json::Value& in, const char* name, T& member) {
     ReadValue(member, LookUpMember(in, name));
 }
 
-template <class T> Json::Value& WriteMember(Json::Value& out, const char* name, const T& member) {
+template <class T>
+Json::Value& WriteMember(Json::Value& out, const char* name, const T& member) {
     Json::Value& slot = out[name];
     slot = Json::Value();
     WriteValue(member, slot);
     return out;
 }
 
-template <class... T> void ReadMembers(const Json::Value& in, const MemberNames& names, T&... members) {
+template <class... T>
+void ReadMembers(const Json::Value& in, const MemberNames& names, T&... members) {
     serialization_detail::CheckCount(names, sizeof...(T));
     std::size_t i = 0;
     (ReadMember(in, names[i++], members), ...);
 }
 
-template <class... T> void ReadMembers(const Json::Value& in, const MemberNames& names, std::tuple<T&...> members) {
+template <class... T>
+void ReadMembers(const Json::Value& in, const MemberNames& names, std::tuple<T&...> members) {
     std::apply([&](T&... each) { ReadMembers(in, names, each...); }, members);
 }
 
-template <class... T> void WriteMembers(Json::Value& out, const MemberNames& names, const T&... members) {
+template <class... T>
+void WriteMembers(Json::Value& out, const MemberNames& names, const T&... members) {
     serialization_detail::CheckCount(names, sizeof...(T));
     std::size_t i = 0;
     (WriteMember(out, names[i++], members), ...);
 }
 
-template <class... T> void WriteMembers(Json::Value& out, const MemberNames& names, std::tuple<T&...> members) {
+template <class... T>
+void WriteMembers(Json::Value& out, const MemberNames& names, std::tuple<T&...> members) {
     std::apply([&](T&... each) { WriteMembers(out, names, static_cast<const T&>(each)...); }, members);
 }
 
 // ---- Member-list macros -----------------------------------------------------------------------------
 
-#define TOVI_MEMBER_LIST(...)                                  \
-    static const MemberNames& GetMemberNames() {               \
-        static const MemberNames sMemberNames(#__VA_ARGS__);   \
-        return sMemberNames;                                   \
-    }                                                          \
+#define TOVI_MEMBER_LIST(...)                                \
+    static const MemberNames& GetMemberNames() {             \
+        static const MemberNames sMemberNames(#__VA_ARGS__); \
+        return sMemberNames;                                 \
+    }                                                        \
     auto MemberRefs() { return std::tie(__VA_ARGS__); }
 
 // The list and the declarations of ToJson/FromJson; define them in the .cpp (TOVI_MEMBERS_IO or by hand).
-#define TOVI_MEMBERS(Class, ...)               \
-    TOVI_MEMBER_LIST(__VA_ARGS__)              \
-    void ToJson(Json::Value& out) override;    \
+#define TOVI_MEMBERS(Class, ...)            \
+    TOVI_MEMBER_LIST(__VA_ARGS__)           \
+    void ToJson(Json::Value& out) override; \
     void FromJson(const Json::Value& in) override;
 
 // The list-order ToJson/FromJson of a class declared with TOVI_MEMBERS, for its .cpp.
-#define TOVI_MEMBERS_IO(Class)                                                                        \
-    void Class::ToJson(Json::Value& out) { WriteMembers(out, GetMemberNames(), MemberRefs()); }       \
+#define TOVI_MEMBERS_IO(Class)                                                                  \
+    void Class::ToJson(Json::Value& out) { WriteMembers(out, GetMemberNames(), MemberRefs()); } \
     void Class::FromJson(const Json::Value& in) { ReadMembers(in, GetMemberNames(), MemberRefs()); }
 
 // The list with inline list-order ToJson/FromJson: the one-liner for most classes.
-#define TOVI_SERIALIZE(Class, ...)                                                                    \
-    TOVI_MEMBER_LIST(__VA_ARGS__)                                                                     \
-    void ToJson(Json::Value& out) override { WriteMembers(out, GetMemberNames(), MemberRefs()); }     \
+#define TOVI_SERIALIZE(Class, ...)                                                                \
+    TOVI_MEMBER_LIST(__VA_ARGS__)                                                                 \
+    void ToJson(Json::Value& out) override { WriteMembers(out, GetMemberNames(), MemberRefs()); } \
     void FromJson(const Json::Value& in) override { ReadMembers(in, GetMemberNames(), MemberRefs()); }

@@ -36,8 +36,8 @@ public:
     virtual void OnUpdate() {}
     virtual void OnExit() {}
 
-    float mTimeInState = 0;       // seconds since the state was last entered
-    bool mIsTransitory = false;   // a transitory state is not remembered as the previous one
+    float mTimeInState = 0;      // seconds since the state was last entered
+    bool mIsTransitory = false;  // a transitory state is not remembered as the previous one
     StateMachine* pMachine = nullptr;
     GameObject* pOwner = nullptr;
 };
@@ -73,10 +73,10 @@ const char* const* RegisterState(const char* name) {
     return &T::sName;
 }
 
-#define TOVI_STATE(T)        \
+#define TOVI_STATE(T)         \
     static const char* sName; \
     const char* GetName() override { return sName; }
 
-#define TOVI_REGISTER_STATE(T)    \
+#define TOVI_REGISTER_STATE(T)      \
     const char* T::sName = nullptr; \
     [[maybe_unused]] static const char* const* const kStateRegistrationOf##T = RegisterState<T>(#T)

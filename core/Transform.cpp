@@ -24,7 +24,8 @@ void Transform::ComposeWithAncestors(Vec2& p, Vec2& s, float& r) const {
         const float c = std::cos(a->mRotation * kDegToRad);
         const float n = std::sin(a->mRotation * kDegToRad);
         s = {s.x * a->mSize.x, s.y * a->mSize.y};
-        p = {(c * p.x - n * p.y) * a->mSize.x + a->mPosition.x, (n * p.x + c * p.y) * a->mSize.y + a->mPosition.y};
+        p = {(c * p.x - n * p.y) * a->mSize.x + a->mPosition.x,
+             (n * p.x + c * p.y) * a->mSize.y + a->mPosition.y};
         r += a->mRotation;
     }
 }
@@ -46,7 +47,8 @@ Mat4 Transform::GetWorldMatrix() const {
 Mat4 Transform::GetWorldMatrixWith(Vec2 offset, Vec2 scale, float extraRotation) const {
     const float c = std::cos(mRotation * kDegToRad);
     const float n = std::sin(mRotation * kDegToRad);
-    Vec2 p = {(c * offset.x - n * offset.y) * mSize.x + mPosition.x, (n * offset.x + c * offset.y) * mSize.y + mPosition.y};
+    Vec2 p = {(c * offset.x - n * offset.y) * mSize.x + mPosition.x,
+              (n * offset.x + c * offset.y) * mSize.y + mPosition.y};
     Vec2 s = {scale.x * mTextureSize.x * mSize.x, scale.y * mTextureSize.y * mSize.y};
     float r = mRotation + extraRotation;
     ComposeWithAncestors(p, s, r);

@@ -122,7 +122,9 @@ TEST_F(EventTest, HandlerRemovedDuringDispatchIsNotCalledAndNotFreedWhileRunning
     SubscribeHandler(pinger->pOwner, ponger, &Ponger::OnPing);
 
     // The pinger runs first and removes the ponger's handler: the ponger must not run.
-    pinger->mOnPing = [](Pinger* self, PingEvent*) { UnsubscribeHandler<Ponger, PingEvent>(self->pOwner, nullptr); };
+    pinger->mOnPing = [](Pinger* self, PingEvent*) {
+        UnsubscribeHandler<Ponger, PingEvent>(self->pOwner, nullptr);
+    };
     Ping();
     EXPECT_EQ(pinger->mCount, 1);
     EXPECT_EQ(ponger->mCount, 0);

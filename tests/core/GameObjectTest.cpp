@@ -34,7 +34,8 @@ protected:
 // The names of the objects reached from a parent's chain.
 Lines Children(const GameObject* parent) {
     Lines names;
-    for (const GameObject* child = parent->pFirstChild; child; child = child->pSibling) names.push_back(child->mName);
+    for (const GameObject* child = parent->pFirstChild; child; child = child->pSibling)
+        names.push_back(child->mName);
     return names;
 }
 
@@ -92,7 +93,8 @@ TEST_F(GameObjectTest, DestroyKillsTheSubtreeAtOnceChildrenFirstAndOnlyOnce) {
     GameObject* first = mManager->CreateObject();
     GameObject* second = mManager->CreateObject();
     GameObject* grandchild = mManager->CreateObject();
-    parent->mName = "parent", first->mName = "first", second->mName = "second", grandchild->mName = "grandchild";
+    parent->mName = "parent", first->mName = "first", second->mName = "second",
+    grandchild->mName = "grandchild";
     GameObject::AddChild(parent, first);
     GameObject::AddChild(parent, second);
     GameObject::AddChild(first, grandchild);
@@ -132,8 +134,8 @@ TEST_F(GameObjectTest, JsonReadOrderOfComponentsAndChildren) {
             "LogA": {"name": "LogA", "value": {"mValue": 1, "mText": "t"}}
         }
     })"));
-    EXPECT_EQ(coretest::Log(), (Lines{"Init:LogA:B", "Read:LogA:B", "Init:LogB:A", "Read:LogB:A", "Init:LogA:R",
-                                      "Init:LogC:R", "Read:LogA:R", "Read:LogC:R"}));
+    EXPECT_EQ(coretest::Log(), (Lines{"Init:LogA:B", "Read:LogA:B", "Init:LogB:A", "Read:LogB:A",
+                                      "Init:LogA:R", "Init:LogC:R", "Read:LogA:R", "Read:LogC:R"}));
     EXPECT_EQ(Children(root), (Lines{"A", "B"}));
     EXPECT_EQ(root->pFirstChild->pSibling->pParent, root);
     EXPECT_EQ(root->mComponents.size(), 2u);
@@ -182,10 +184,10 @@ TEST_F(GameObjectTest, SiblingOfARootStaysARoot) {
 }
 
 TEST_F(GameObjectTest, BadLinksAndComponentEntriesAreReportedWithTheObjectName) {
-    for (const char* source : {R"({"mName": "bad", "pFirstChild": 3})", R"({"mName": "bad", "pSibling": "x"})",
-                               R"({"mName": "bad", "mComponents": [5]})",
-                               R"({"mName": "bad", "mComponents": [{"value": {}}]})",
-                               R"({"mName": "bad", "mComponents": 1})"}) {
+    for (const char* source :
+         {R"({"mName": "bad", "pFirstChild": 3})", R"({"mName": "bad", "pSibling": "x"})",
+          R"({"mName": "bad", "mComponents": [5]})", R"({"mName": "bad", "mComponents": [{"value": {}}]})",
+          R"({"mName": "bad", "mComponents": 1})"}) {
         SCOPED_TRACE(source);
         GameObject* object = mManager->CreateObject();
         try {
@@ -210,7 +212,8 @@ TEST_F(GameObjectTest, WritesItsJsonFormAndReadsItBack) {
     parent->ToJson(out);
     EXPECT_EQ(out["pSibling"], Json::Value(0));
     EXPECT_EQ(out["pFirstChild"]["pFirstChild"], Json::Value(0));
-    EXPECT_EQ(out["mId"].asUInt(), static_cast<Json::UInt>(reinterpret_cast<std::uintptr_t>(parent) & 0xFFFFFFFFu));
+    EXPECT_EQ(out["mId"].asUInt(),
+              static_cast<Json::UInt>(reinterpret_cast<std::uintptr_t>(parent) & 0xFFFFFFFFu));
     EXPECT_EQ(out["pFirstChild"]["mComponents"]["LogA"]["name"], Json::Value("LogA"));
     EXPECT_EQ(out["pFirstChild"]["mComponents"]["LogA"]["value"]["mValue"], Json::Value(42));
 

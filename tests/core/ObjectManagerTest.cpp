@@ -70,7 +70,8 @@ Lines Names(const std::vector<GameObject*>& objects) {
 
 // An archetype resource whose parsed document the test owns.
 struct Archetype {
-    explicit Archetype(const std::string& text) : mDocument(new Json::Value(Parse(text))), mResource("test.arc", "resources/") {
+    explicit Archetype(const std::string& text)
+        : mDocument(new Json::Value(Parse(text))), mResource("test.arc", "resources/") {
         mResource.mData = mDocument.get();
         mResource.mIsLoaded = true;
     }
@@ -119,7 +120,8 @@ TEST_F(ObjectManagerTest, ShorterIdListEntersOnlyTheFirstObjects) {
 
 TEST_F(ObjectManagerTest, SecondLevelReadReplacesEverythingAndForgetsOldObjects) {
     mManager->FromJson(Parse(kLevel));
-    mManager->FromJson(Parse(R"({"mPathMap": [22], "mActiveVec": [{"mName": "N", "mId": 22, "mIsAlive": true}]})"));
+    mManager->FromJson(
+        Parse(R"({"mPathMap": [22], "mActiveVec": [{"mName": "N", "mId": 22, "mIsAlive": true}]})"));
     EXPECT_EQ(Names(mManager->mActiveVec), (Lines{"N", "___CustomCursor___", "___CursorCam___"}));
     EXPECT_EQ(mManager->mPathMap.at(22)->mName, "N");
     // Entries of the earlier level stay but hand out nothing.
@@ -137,7 +139,8 @@ TEST_F(ObjectManagerTest, ObjectPathResolvesAfterTheReadAndClearsOnDestruction) 
     ASSERT_EQ(referrer->mTarget.Get(), target);
     Json::Value out;
     referrer->mTarget.ToJson(out);
-    EXPECT_EQ(out["mPath"].asUInt(), static_cast<Json::UInt>(reinterpret_cast<std::uintptr_t>(target) & 0xFFFFFFFFu));
+    EXPECT_EQ(out["mPath"].asUInt(),
+              static_cast<Json::UInt>(reinterpret_cast<std::uintptr_t>(target) & 0xFFFFFFFFu));
 
     GameObject::Destroy(target);
     EXPECT_EQ(referrer->mTarget.Get(), nullptr);
@@ -259,7 +262,8 @@ TEST_F(ObjectManagerTest, InstantiateStartsChildrenAndSiblingsBeforeTheirObject)
     Lines starts;
     for (const std::string& line : coretest::Log())
         if (line.rfind("Start:", 0) == 0) starts.push_back(line);
-    EXPECT_EQ(starts, (Lines{"Start:LogA:A1", "Start:LogB:A1", "Start:LogA:B", "Start:LogA:A", "Start:LogA:root"}));
+    EXPECT_EQ(starts,
+              (Lines{"Start:LogA:A1", "Start:LogB:A1", "Start:LogA:B", "Start:LogA:A", "Start:LogA:root"}));
     EXPECT_EQ(root->pParent, nullptr);
     // The archetype can be instanced again, unchanged.
     EXPECT_NE(mManager->Instantiate(&archetype.mResource), root);

@@ -64,7 +64,8 @@ TEST(MemberNames, SplitsAtEveryNonNameCharacterWithoutEmptyNames) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Names("mName"), V({"mName"}));
     EXPECT_EQ(Names("r, g, b, a"), V({"r", "g", "b", "a"}));
-    EXPECT_EQ(Names("pTexture , mMaxActiveCount , mEmitRate"), V({"pTexture", "mMaxActiveCount", "mEmitRate"}));
+    EXPECT_EQ(Names("pTexture , mMaxActiveCount , mEmitRate"),
+              V({"pTexture", "mMaxActiveCount", "mEmitRate"}));
     EXPECT_EQ(Names(" ,,a,,  b_2 ,"), V({"a", "b_2"}));
     EXPECT_EQ(Names(""), V());
 }

@@ -36,20 +36,18 @@ public:
     std::string mText;
 };
 
-#define COREtest_LOG_TYPE(T)                                   \
-    class T : public LogComponent {                            \
-    public:                                                    \
-        using LogComponent::LogComponent;                      \
-        const char* TypeName() const override { return #T; }   \
-        static RTTI sRTTI;                                     \
+#define COREtest_LOG_TYPE(T)                                 \
+    class T : public LogComponent {                          \
+    public:                                                  \
+        using LogComponent::LogComponent;                    \
+        const char* TypeName() const override { return #T; } \
+        static RTTI sRTTI;                                   \
     };
-COREtest_LOG_TYPE(LogA)
-COREtest_LOG_TYPE(LogB)
-COREtest_LOG_TYPE(LogC)
+COREtest_LOG_TYPE(LogA) COREtest_LOG_TYPE(LogB) COREtest_LOG_TYPE(LogC)
 #undef COREtest_LOG_TYPE
 
-// Its Initialize adds a LogA through AddComponent (as a Sprite adds its Transform).
-class NeedsLogA : public Component {
+    // Its Initialize adds a LogA through AddComponent (as a Sprite adds its Transform).
+    class NeedsLogA : public Component {
 public:
     explicit NeedsLogA(GameObject* owner) : Component(owner) {}
     TOVI_SERIALIZE(NeedsLogA, mValue)

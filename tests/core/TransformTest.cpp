@@ -98,7 +98,7 @@ TEST_F(TransformTest, WalkStopsAtAnAncestorWithoutTransformExceptForScale) {
     // Only the middle transform applies: rotate by 20 degrees, scale by (2, -2), move by (1, 0).
     ExpectNear(leaf->GetWorldPosition(), {2 * std::cos(20 * kDegToRad) + 1, -2 * std::sin(20 * kDegToRad)});
     EXPECT_FLOAT_EQ(leaf->GetWorldRotation(), 370.0f);  // no wrapping, stops at the bare object
-    const Vec2 scale = leaf->GetWorldScale();          // positive; passes over the bare object
+    const Vec2 scale = leaf->GetWorldScale();           // positive; passes over the bare object
     EXPECT_FLOAT_EQ(scale.x, 0.5f * 2 * 2);
     EXPECT_FLOAT_EQ(scale.y, 4.0f * 2 * 3);
 }
