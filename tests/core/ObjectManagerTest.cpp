@@ -16,14 +16,7 @@
 
 namespace {
 
-Json::Value Parse(const std::string& text) {
-    Json::Value value;
-    std::istringstream stream(text);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
-    return value;
-}
+Json::Value Parse(const std::string& text) { return coretest::ParseJson(text); }
 
 using Lines = std::vector<std::string>;
 

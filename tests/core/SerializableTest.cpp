@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestComponents.h"
 #include "core/Color.h"
 #include "core/RTTI.h"
 #include "core/Serializable.h"
@@ -36,14 +37,7 @@ struct Record : Serializable {
     std::vector<Color> mRecords;
 };
 
-Json::Value Parse(const std::string& text) {
-    Json::Value value;
-    std::istringstream stream(text);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
-    return value;
-}
+Json::Value Parse(const std::string& text) { return coretest::ParseJson(text); }
 
 std::string Write(const Json::Value& value) {
     Json::StreamWriterBuilder builder;

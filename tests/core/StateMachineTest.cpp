@@ -14,14 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Json::Value Parse(const std::string& text) {
-    Json::Value value;
-    std::istringstream stream(text);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
-    return value;
-}
+Json::Value Parse(const std::string& text) { return coretest::ParseJson(text); }
 
 // State time comes from the session's frame time, so each test runs with a session in a private
 // workspace.

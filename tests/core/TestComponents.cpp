@@ -1,5 +1,10 @@
 #include "TestComponents.h"
 
+#include <gtest/gtest.h>
+#include <json/reader.h>
+
+#include <sstream>
+
 #include "core/StateMachine.h"
 
 TOVI_REGISTER_COMPONENT(LogA);
@@ -14,6 +19,15 @@ TOVI_REGISTER_STATE(StateB);
 TOVI_REGISTER_STATE(StateT);
 
 namespace coretest {
+Json::Value ParseJson(const std::string& text) {
+    Json::Value value;
+    std::istringstream stream(text);
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
+    return value;
+}
+
 std::vector<std::string>& Log() {
     static std::vector<std::string> sLog;
     return sLog;

@@ -10,6 +10,8 @@
 #include "core/State.h"
 
 namespace coretest {
+// Parses JSON text with the library's default settings; a syntax error fails the test.
+Json::Value ParseJson(const std::string& text);
 // "<what>:<type>:<object name>" lines, in call order.
 std::vector<std::string>& Log();
 void Record(const std::string& what, const Component* component);
