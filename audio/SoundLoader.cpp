@@ -1,0 +1,73 @@
+#include "audio/SoundLoader.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <vector>
+
+#include "audio/AudioManager.h"
+#include "audio/sound/SoundLibrary.h"
+#include "core/Resource.h"
+#include "core/ResourceManager.h"
+
+namespace {
+
+// A sound that fails does so again when a registry loads it for the next level; one line is enough.
+void ReportOnce(const std::string& path, const std::string& problem) {
+    static std::set<std::string> sReported;
+    if (!sReported.insert(path).second) return;
+    std::fprintf(stderr, "audio: %s: %s; the game goes on without this sound\n", path.c_str(), problem.c_str());
+}
+
+}  // namespace
+
+snd::Sound* LoadSound(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ReportOnce(path, "cannot be opened");
+        return nullptr;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        ReportOnce(path, "cannot be read");
+        return nullptr;
+    }
+    if (!AudioManager::IsAvailable()) return nullptr;
+    snd::System* system = AudioManager::GetInstance()->pSystem;
+    snd::Sound* sound = nullptr;
+    const snd::Result result = system->createSound(bytes.data(), bytes.size(), snd::ModeOpenMemory, &sound);
+    if (result == snd::Result::ErrNotInitialized) {
+        ReportOnce(path, "loaded before the sound system started");
+    } else if (result != snd::Result::Ok) {
+        ReportOnce(path, "not a sound that can be played (" + system->getLastError() + ")");
+    }
+    return result == snd::Result::Ok ? sound : nullptr;
+}
+
+void UnloadSound(snd::Sound* sound) {
+    if (sound && AudioManager::IsAvailable()) sound->release();
+}
+
+snd::Sound* SoundOf(const Resource* resource) {
+    if (!resource || resource->mKind != ResourceKind::Sound) return nullptr;
+    return static_cast<snd::Sound*>(resource->mData);
+}
+
+namespace {
+
+const bool kSoundLoaderInstalled = [] {
+    ResourceManager::SetLoader(
+        ResourceKind::Sound, [](const Resource& resource) -> void* { return LoadSound(resource.mPathName); },
+        [](void* data) { UnloadSound(static_cast<snd::Sound*>(data)); });
+    // The music that carries over into the next level keeps playing even when that level's registry
+    // unloads its file. Compared by identity rather than by the sound pointer: a music file that did
+    // not decode holds no sound, and every other sound without one would otherwise look like it.
+    ResourceManager::SetPinnedCheck([](const Resource& resource) {
+        const AudioManager* audio = AudioManager::Existing();
+        return audio && audio->pMusic == &resource;
+    });
+    return true;
+}();
+
+}  // namespace
