@@ -194,7 +194,9 @@ TEST_F(SessionTest, DroppedFilesAreCopiedIntoTheirFolderOnceAndRegistered) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Window::DropFile(c.path), c.copied) << c.path;
-        if (c.copied) EXPECT_TRUE(std::filesystem::exists(mWorkspace.Root() / c.destination)) << c.path;
+        if (c.copied) {
+            EXPECT_TRUE(std::filesystem::exists(mWorkspace.Root() / c.destination)) << c.path;
+        }
     }
     EXPECT_EQ(ResourceManager::GetInstance()->GetResource("hero.png")->mPathName, "resources/textures/hero.png");
     EXPECT_FALSE(std::filesystem::exists(mWorkspace.Root() / "evil.png"));
