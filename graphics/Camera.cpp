@@ -28,6 +28,10 @@ Vec2 Camera::ScreenToWorld(IVec2 pixel) {
 
 Vec2 Camera::ScreenToWorld(IVec2 pixel, IVec2 windowSize) const {
     const Transform* eye = pOwner->GetComponent<Transform>();
+    if (!eye) {
+        GraphicsManager::ReportOnce("camera of object \"" + pOwner->mName + "\" has no Transform; it maps every pixel to (0, 0)");
+        return {0.0f, 0.0f};
+    }
     // A minimised window has no client area; every pixel of it is the picture's centre rather than
     // an infinity or NaN that would poison whatever is placed there.
     const float w = static_cast<float>(windowSize.x);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "core/GameObject.h"
@@ -48,6 +49,11 @@ int LayerOf(const Camera* camera) { return camera->pOwner->mLayer; }
 IVec2 sWindowedSize{1920, 1080};
 
 }  // namespace
+
+void GraphicsManager::ReportOnce(const std::string& message) {
+    static std::set<std::string> sReported;
+    if (sReported.insert(message).second) std::cerr << message << '\n';
+}
 
 GraphicsManager* GraphicsManager::GetInstance() {
     static GraphicsManager sManager;
@@ -322,6 +328,11 @@ void GraphicsManager::Render() {
         camera->mTint = camera->mIsActive ? Color(1.0f, 1.0f, 1.0f, 1.0f) : mInactiveCameraColor;
 
         Transform* eye = camera->pOwner->GetComponent<Transform>();
+        if (!eye) {
+            // Nothing places such a camera; it draws nothing rather than reading a missing Transform.
+            ReportOnce("camera of object \"" + camera->pOwner->mName + "\" has no Transform; it draws nothing");
+            continue;
+        }
         const Vec2 s{eye->mSize.x / kSqrt128, eye->mSize.y / kSqrt128};
         // The inverse of the camera's own matrix with s for its size; its parents do not count.
         Mat4 view = Math::Scale(Mat4(), {1.0f / (s.x * eye->mTextureSize.x), 1.0f / (s.y * eye->mTextureSize.y), 1.0f});
@@ -371,7 +382,12 @@ void GraphicsManager::UploadLighting(const ProgramUniforms& u, Camera* camera) {
     const int count = static_cast<int>(std::min<std::size_t>(mLights.size(), kMaxSpotLights));
     for (int i = 0; i < count; ++i) {
         const Light* light = mLights[i];
-        const Vec2 l = light->pOwner->GetComponent<Transform>()->mPosition;
+        const Transform* place = light->pOwner->GetComponent<Transform>();
+        if (!place) {
+            ReportOnce("light of object \"" + light->pOwner->mName + "\" has no Transform; it lights nothing");
+            continue;
+        }
+        const Vec2 l = place->mPosition;
         // A light outside the range leaves its slot as the program last had it.
         if (!(q.x + dx <= l.x * s.x && l.x * s.x <= q.x - dx && q.y + dy <= l.y * s.y && l.y * s.y <= q.y - dy))
             continue;

@@ -3,14 +3,13 @@
 #include <glad/gl.h>
 
 #include <cmath>
-#include <iostream>
 #include <map>
-#include <set>
 
 #include "core/GameObject.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
 #include "core/Transform.h"
+#include "graphics/Animator.h"
 #include "graphics/Camera.h"
 #include "graphics/GraphicsManager.h"
 #include "physics/RigidBody.h"
@@ -39,8 +38,9 @@ void Sprite::RegisterDrawOverride(const std::string& typeName, DrawOverride draw
 
 void Sprite::Initialize() {
     mTransform = GameObject::AddComponent<Transform>(pOwner);
-    // The animator link is made by Animator::Initialize, which also runs for an animator added later.
-    mAnimator = nullptr;
+    // An animator initialised before the sprite (type-name order in a level load) has linked itself
+    // already; one added later links itself in its own Initialize.
+    mAnimator = GameObject::GetComponent<Animator>(pOwner);
     SetTexture("e_default.png");
     ResourceManager* resources = ResourceManager::GetInstance();
     pSpecular = resources->GetResource("e_default_s.png");
@@ -88,22 +88,21 @@ void Sprite::FromJson(const Json::Value& in) {
 void Sprite::SetTexture(const std::string& name) {
     pTexture = ResourceManager::GetInstance()->GetResource(name);
     if (!pTexture->mIsLoaded) pTexture->Load();
-    // The sheet's column count belongs to the animator; until an animator links itself there is none.
-    ApplyTextureSize(pTexture, 0);
+    // The object is one sheet cell wide: the animator on the object (linked or not) gives the cells.
+    const Animator* animator = GameObject::GetComponent<Animator>(pOwner);
+    ApplyTextureSize(pTexture, animator ? animator->mColumns : 0);
 }
 
-void Sprite::RefreshSize() { ApplyTextureSize(pTexture, 0); }
+void Sprite::RefreshSize() { ApplyTextureSize(pTexture, mAnimator ? mAnimator->mColumns : 0); }
 
 void Sprite::ApplyTextureSize(const Resource* texture, unsigned columns) {
     if (!mTransform) mTransform = GameObject::AddComponent<Transform>(pOwner);
     if (!texture || !texture->mIsLoaded || texture->mKind != ResourceKind::Texture || !texture->mData) {
         // A texture a registry has unloaded has no size to give; keeping the last one leaves the
         // object as it was instead of reading data that is gone.
-        static std::set<std::string> sReported;
-        const std::string name = texture ? texture->mPathName : std::string("(none)");
-        if (sReported.insert(name).second)
-            std::cerr << name << ": sprite of object \"" << pOwner->mName
-                      << "\" has no loaded texture; its size is left unchanged\n";
+        const std::string name = texture ? texture->mPathName : std::string("(no texture)");
+        GraphicsManager::ReportOnce(name + ": sprite of object \"" + pOwner->mName +
+                                    "\" has no loaded texture; its size is left unchanged");
         return;
     }
     const TextureData* data = static_cast<const TextureData*>(texture->mData);
@@ -122,6 +121,7 @@ bool Sprite::IsInView(const Camera* camera) const {
     const float ey = std::fabs(scale.x * s) + std::fabs(scale.y * c);
 
     const Transform* eye = camera->pOwner->GetComponent<Transform>();
+    if (!eye) return false;
     const Vec2 q = eye->mPosition;
     const Vec2 z = eye->mSize;
     const Vec2 v = camera->mViewport.mSize;
@@ -146,7 +146,7 @@ void Sprite::Draw(const Mat4& projection, const Mat4& view, Camera* camera) {
     const ProgramUniforms& u = graphics->GetUniforms(mShader);
 
     // The animator's cell replaces the viewport once an animator links itself.
-    const Mat3 coordTrans = mViewport.GetMatrix();
+    const Mat3 coordTrans = mAnimator ? mAnimator->GetFrameTransform() : mViewport.GetMatrix();
     glUniformMatrix3fv(u.mCoordTrans, 1, GL_FALSE, coordTrans.Data());
 
     const Color& tint = camera->mTint;

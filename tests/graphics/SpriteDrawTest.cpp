@@ -5,7 +5,9 @@
 #include "core/GameObject.h"
 #include "core/Resource.h"
 #include "core/Transform.h"
+#include "core/ObjectManager.h"
 #include "graphics/Camera.h"
+#include "graphics/Light.h"
 #include "graphics/GraphicsManager.h"
 #include "graphics/Sprite.h"
 
@@ -243,6 +245,31 @@ TEST_F(SpriteDrawTest, SpriteWhoseTextureWasUnloadedDrawsTheErrorTexture) {
     sprite->SetTexture("nowhere.png");
     Render();
     EXPECT_TRUE(Near(WorldPixel(0.5f, 0.5f), kMagenta));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteDrawTest, CameraOrLightWithoutATransformIsSkippedAndReportedOnce) {
+    MakeCamera({0, 0});
+    Sprite* sprite = MakeSprite("e_default.png", {0, 0});
+    sprite->mShader = ShaderType::Material;
+    GameObject* bare = ObjectManager::GetInstance()->CreateObject();
+    bare->mName = "BareCamera";
+    GameObject::AddComponent<Camera>(bare);
+    GameObject* dark = ObjectManager::GetInstance()->CreateObject();
+    dark->mName = "BareLight";
+    GameObject::AddComponent<Light>(dark);
+    testing::internal::CaptureStderr();
+    Render();
+    Render();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Near(WorldPixel(0.0f, 0.0f), {102, 102, 102, 255}));
+    EXPECT_EQ(errors.find("BareCamera"), errors.rfind("BareCamera")) << errors;
+    EXPECT_NE(errors.find("BareCamera"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("BareLight"), std::string::npos) << errors;
+    EXPECT_EQ(bare->GetComponent<Camera>()->ScreenToWorld(IVec2{10, 10}, IVec2{1920, 1080}), (Vec2{0, 0}));
 }
 
 }  // namespace

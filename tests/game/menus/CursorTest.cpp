@@ -2,6 +2,7 @@
 // cursor objects and of the pause toggle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
