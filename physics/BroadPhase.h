@@ -6,7 +6,8 @@
 // touch and did not touch at the previous step has no observable effect: no contact, no event. The
 // broad phase only leaves out such pairs, so the contacts and the order of the events stay exactly
 // those of testing every pair:
-// - it bounds each shape by the circle of its half diagonal. Every pair test that can find a touch
+// - it bounds each shape by the circle of its half diagonal (and the box around that circle), and
+//   sweeps the boxes along one axis within strips across the other axis. Every pair test that can find a touch
 //   needs the centres closer than the sum of these radii: box pairs start with exactly that test, and
 //   the circle test's radius |w + h| / 4 is never larger. The boxes around the circles are widened by
 //   a margin covering float rounding, so a culled pair would also have failed the exact test;
@@ -21,6 +22,8 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "physics/Narrowphase.h"
 
 class ColliderMesh;
 struct Contact;
@@ -47,14 +50,28 @@ struct MeshPair {
 };
 struct MeshPairHash {
     size_t operator()(const MeshPair& p) const {
-        const auto a = reinterpret_cast<uintptr_t>(p.pLow);
-        const auto b = reinterpret_cast<uintptr_t>(p.pHigh);
-        return std::hash<uintptr_t>()(a ^ (b * 0x9E3779B97F4A7C15ull + 0x7F4A7C15u));
+        // Pointers have zero low bits: mix every bit into the low ones (the 64-bit finaliser of
+        // MurmurHash3).
+        uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p.pLow)) * 0x9E3779B97F4A7C15ull ^
+                     static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p.pHigh));
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ull;
+        h ^= h >> 33;
+        return static_cast<size_t>(h);
     }
 };
 
 class BroadPhase {
 public:
+    // The world geometry of the mesh in that slot as the last Gather computed it. The pair tests use
+    // it instead of computing it again: between a gathering and the next collision event nothing can
+    // change it (the step gathers again after every event).
+    const ShapeGeometry& Geometry(bool isStatic, uint32_t slot) const {
+        return isStatic ? mStaticGeometry[slot] : mDynamicGeometry[slot];
+    }
+
     // Fills `out` with the candidate keys in step order, only those after `after` when hasAfter.
     // Null slots (shapes removed during the step) are skipped. Returns false when every pair must be
     // tested instead.
@@ -68,8 +85,25 @@ private:
         uint32_t mSlot;
         bool mStatic;
     };
-    bool AddEntries(const std::vector<ColliderMesh*>& shapes, bool isStatic);
+    // One entry in one strip across the sweep axis; each strip is swept on its own.
+    struct StripRecord {
+        int64_t mStrip;
+        float mMin;
+        uint32_t mEntry;
+    };
+    bool AddEntries(const std::vector<ColliderMesh*>& shapes, bool isStatic, std::vector<ShapeGeometry>& geometry);
+    void Emit(const Entry& a, const Entry& b);
 
     std::vector<Entry> mEntries;
+    std::vector<StripRecord> mRecords;
+    std::vector<uint32_t> mBigEntries;
+    std::vector<float> mExtents;
+    std::vector<ShapeGeometry> mDynamicGeometry;
+    std::vector<ShapeGeometry> mStaticGeometry;
+    bool mHasAfter = false;
+    PairKey mAfter = 0;
+    std::vector<PairKey> mKeys;
+    std::vector<uint32_t> mBucketStart;
+    std::vector<uint32_t> mBucketFill;
     uint32_t mStamp = 0;
 };

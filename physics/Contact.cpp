@@ -22,15 +22,21 @@ constexpr float kCorrection = 0.7f;
 
 Vec2 WorldPosition(Transform* t) { return t ? t->GetWorldPosition() : V(0, 0); }
 
-float InverseMassOf(RigidBody* body, GameObject* object) {
+float InverseMassOf(RigidBody* body) {
     if (!body) return 0;
-    OverrideStats* stats = object ? object->GetComponent<OverrideStats>() : nullptr;
+    OverrideStats* stats = PhysicsManager::GetInstance()->OverrideOf(body);
     if (stats && stats->mOverrideMass) return stats->mInvMass;
     return body->mInverseMass;
 }
 }  // namespace
 
 void Contact::Build(Contact& c, ColliderMesh* shapeA, ColliderMesh* shapeB) {
+    GameObject* a = shapeA->GetOwner();
+    GameObject* b = shapeB->GetOwner();
+    Build(c, shapeA, shapeB, a ? a->GetComponent<RigidBody>() : nullptr, b ? b->GetComponent<RigidBody>() : nullptr);
+}
+
+void Contact::Build(Contact& c, ColliderMesh* shapeA, ColliderMesh* shapeB, RigidBody* bodyA, RigidBody* bodyB) {
     c = Contact{};
     c.mRelation = PhysicsManager::GetInstance()->RelationOf(shapeA, shapeB);
     c.pShapeA = shapeA;
@@ -39,8 +45,8 @@ void Contact::Build(Contact& c, ColliderMesh* shapeA, ColliderMesh* shapeB) {
     c.pObjectB = shapeB->GetOwner();
     c.pTransformA = shapeA->pTransform;
     c.pTransformB = shapeB->pTransform;
-    c.pBodyA = c.pObjectA ? c.pObjectA->GetComponent<RigidBody>() : nullptr;
-    c.pBodyB = c.pObjectB ? c.pObjectB->GetComponent<RigidBody>() : nullptr;
+    c.pBodyA = bodyA;
+    c.pBodyB = bodyB;
     c.mNoBodyA = c.pBodyA == nullptr;
     c.mNoBodyB = c.pBodyB == nullptr;
     c.mGhost = shapeA->mGhost || shapeB->mGhost;
@@ -101,8 +107,8 @@ void Contact::PreStep() {
 
 void Contact::ApplyImpulse() {
     if (mRelation == NotifyOnly || mGhost || pObjectA == pObjectB) return;
-    mInvMassA = InverseMassOf(pBodyA, pObjectA);
-    mInvMassB = InverseMassOf(pBodyB, pObjectB);
+    mInvMassA = InverseMassOf(pBodyA);
+    mInvMassB = InverseMassOf(pBodyB);
     mInvInertiaA = pBodyA ? pBodyA->mInverseInertia : 0;
     mInvInertiaB = pBodyB ? pBodyB->mInverseInertia : 0;
     // Neither side can be pushed: stop both instead of bouncing.

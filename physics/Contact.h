@@ -17,6 +17,9 @@ struct Contact {
     // normal, contact points and velocity copies zeroed (the other fields too, so a contact never
     // carries values of another pair).
     static void Build(Contact& contact, ColliderMesh* shapeA, ColliderMesh* shapeB);
+    // The same with the objects' bodies already looked up.
+    static void Build(Contact& contact, ColliderMesh* shapeA, ColliderMesh* shapeB, RigidBody* bodyA,
+                      RigidBody* bodyB);
     // Exchanges every per-side field; the relation keeps the value taken before.
     void SwapSides();
 

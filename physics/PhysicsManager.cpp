@@ -61,6 +61,28 @@ void SendPair(const Contact& c, bool withPoint) {
 }  // namespace
 
 namespace {
+// The narrow phase of one pair, A and B as the step met them. Sets `swapped` when a box met a circle
+// and the circle became side A. Reads geometry only, so it may run before the contact is built.
+void Classify(const ColliderMesh* a, const ColliderMesh* b, const ShapeGeometry& ga, const ShapeGeometry& gb,
+              Manifold& m, bool& swapped) {
+    swapped = false;
+    m.mPointCount = 0;
+    if (a->IsCircle() && b->IsCircle()) {
+        Narrowphase::CircleVsCircle(ga, gb, m);
+    } else if (!Narrowphase::BoundingCirclesOverlap(ga, gb)) {
+        m.mPointCount = 0;
+    } else if (a->IsCircle() && b->IsBox()) {
+        Narrowphase::CircleVsBox(ga, gb, m);
+    } else if (a->IsBox() && b->IsCircle()) {
+        swapped = true;
+        Narrowphase::CircleVsBox(gb, ga, m);
+    } else {
+        Narrowphase::BoxVsBox(ga, gb, m);
+    }
+}
+}  // namespace
+
+namespace {
 // A plain bool: valid during the whole of static destruction, unlike the manager itself.
 bool sManagerDestroyed = false;
 }  // namespace
@@ -138,7 +160,7 @@ void PhysicsManager::DropContactsOf(ColliderMesh* mesh) {
                     mContacts.end());
     for (Contact& c : mPreviousContacts) {
         if (!c.mDropped && Names(c, mesh)) {
-            mPreviousPairs.erase(MeshPair::Of(c.pShapeA, c.pShapeB));
+            mPreviousPairs.Erase(MeshPair::Of(c.pShapeA, c.pShapeB));
             c.mDropped = true;
         }
     }
@@ -158,7 +180,7 @@ void PhysicsManager::SettleContactsOf(const std::vector<ColliderMesh*>& meshes, 
         // goes with the level too, so they are all dropped at once.
         mContacts.clear();
         mPreviousContacts.clear();
-        mPreviousPairs.clear();
+        mPreviousPairs.Clear();
         return;
     }
     const bool ownerDestroyed = owner && !owner->mIsAlive;
@@ -170,7 +192,7 @@ void PhysicsManager::SettleContactsOf(const std::vector<ColliderMesh*>& meshes, 
         const bool ownB = Contains(meshes, c.pShapeB);
         if (!ownA && !ownB) continue;
         c.mDropped = true;
-        mPreviousPairs.erase(MeshPair::Of(c.pShapeA, c.pShapeB));
+        mPreviousPairs.Erase(MeshPair::Of(c.pShapeA, c.pShapeB));
         if (!ownerDestroyed || (ownA && ownB)) continue;
         GameObject* partner = ownA ? c.pObjectB : c.pObjectA;
         if (!partner || !partner->mIsAlive) continue;
@@ -207,7 +229,7 @@ void PhysicsManager::Clear() {
     mStaticShapes.clear();
     mContacts.clear();
     mPreviousContacts.clear();
-    mPreviousPairs.clear();
+    mPreviousPairs.Clear();
     mReportedGroups.clear();
 }
 
@@ -216,7 +238,7 @@ void PhysicsManager::BeginUnload() { mUnloadSeen = true; }
 bool PhysicsManager::IsUnloading() const { return mUnloadSeen; }
 
 bool PhysicsManager::WasTouching(const ColliderMesh* a, const ColliderMesh* b) const {
-    return mPreviousPairs.count(MeshPair::Of(a, b)) != 0;
+    return mPreviousPairs.Contains(MeshPair::Of(a, b));
 }
 
 // ---- the step -----------------------------------------------------------------------------------
@@ -235,12 +257,21 @@ void PhysicsManager::Update() {
     if (!mIsPaused) {
         // 6-11: half step of velocity, impulses from the pre-step velocities, position by v / 120
         // and the second half step, then position correction; forces act for this step only.
+        // No game code runs from here to the end of the step, so each body's OverrideStats and
+        // Transform are looked up once for all the uses below.
+        if (++mNextSolveStamp == 0) mNextSolveStamp = 1;
+        for (RigidBody* body : mBodies) {
+            body->mSolveStamp = mNextSolveStamp;
+            body->pSolveOverride = body->pOwner->GetComponent<OverrideStats>();
+            body->pSolveTransform = body->pOwner->GetComponent<Transform>();
+        }
+        mSolveStamp = mNextSolveStamp;
         for (RigidBody* body : mBodies) IntegrateForces(body, kFrame);
         for (Contact& c : mContacts) c.PreStep();
         for (uint32_t pass = 0; pass < mIterations; ++pass)
             for (Contact& c : mContacts) c.ApplyImpulse();
         for (RigidBody* body : mBodies) {
-            if (Transform* t = body->pOwner->GetComponent<Transform>()) {
+            if (Transform* t = body->pSolveTransform) {
                 t->mPosition = Add(t->mPosition, Mul(body->mVelocity, kHalfFrame));
                 t->mRotation += body->mAngularVelocity * 0.5f * kFrame * 180.0f / kPi;
             }
@@ -251,6 +282,7 @@ void PhysicsManager::Update() {
             body->mForce = V(0, 0);
             body->mTorque = 0;
         }
+        mSolveStamp = 0;
     }
     EndStep();
 }
@@ -267,8 +299,8 @@ void PhysicsManager::EndStep() {
 
 void PhysicsManager::RememberContacts() {
     mPreviousContacts = mContacts;
-    mPreviousPairs.clear();
-    for (const Contact& c : mPreviousContacts) mPreviousPairs.insert(MeshPair::Of(c.pShapeA, c.pShapeB));
+    mPreviousPairs.Reset(mPreviousContacts.size());
+    for (const Contact& c : mPreviousContacts) mPreviousPairs.Insert(MeshPair::Of(c.pShapeA, c.pShapeB));
 }
 
 void PhysicsManager::RunPairTests() {
@@ -279,6 +311,7 @@ void PhysicsManager::RunPairTests() {
         for (int gathered = 0; gathered <= kMaxRegathers; ++gathered) {
             if (!mBroadPhase.Gather(mDynamicShapes, mStaticShapes, mPreviousContacts, hasAfter, after, candidates))
                 break;
+            ForgetSlotBodies();
             bool eventSent = false;
             for (PairKey key : candidates) {
                 eventSent = TestKey(key);
@@ -293,6 +326,28 @@ void PhysicsManager::RunPairTests() {
     RunPairTestsDirect(hasAfter, after);
 }
 
+void PhysicsManager::ForgetSlotBodies() {
+    for (int list = 0; list < 2; ++list) {
+        const size_t size = (list ? mStaticShapes : mDynamicShapes).size();
+        mSlotBodies[list].assign(size, nullptr);
+        mSlotBodyKnown[list].assign(size, 0);
+    }
+}
+
+RigidBody* PhysicsManager::SlotBody(bool isStatic, uint32_t slot, ColliderMesh* mesh) {
+    const int list = isStatic ? 1 : 0;
+    if (slot >= mSlotBodyKnown[list].size()) {
+        GameObject* owner = mesh->GetOwner();
+        return owner ? owner->GetComponent<RigidBody>() : nullptr;
+    }
+    if (!mSlotBodyKnown[list][slot]) {
+        GameObject* owner = mesh->GetOwner();
+        mSlotBodies[list][slot] = owner ? owner->GetComponent<RigidBody>() : nullptr;
+        mSlotBodyKnown[list][slot] = 1;
+    }
+    return mSlotBodies[list][slot];
+}
+
 bool PhysicsManager::TestKey(PairKey key) {
     const uint32_t i = PairKeyFirst(key);
     const uint32_t j = PairKeySecond(key);
@@ -301,7 +356,16 @@ bool PhysicsManager::TestKey(PairKey key) {
     ColliderMesh* a = mDynamicShapes[i];
     ColliderMesh* b = second[j];
     if (!a || !b) return false;
-    return TestMeshes(a, b);
+    // Slots hold the meshes of the gathering: no handler has run since, so its geometry holds.
+    const CollisionRelation relation = RelationOf(a, b);
+    if (relation == Ignore || a->GetOwner() == b->GetOwner()) return false;
+    Manifold m;
+    bool swapped = false;
+    Classify(a, b, mBroadPhase.Geometry(false, i), mBroadPhase.Geometry(PairKeyStatic(key), j), m, swapped);
+    if (m.mPointCount == 0 && (relation == CollideSilently || !WasTouching(a, b))) return false;
+    Contact contact;
+    Contact::Build(contact, a, b, SlotBody(false, i, a), SlotBody(PairKeyStatic(key), j, b));
+    return Resolve(contact, m, swapped);
 }
 
 void PhysicsManager::RunPairTestsDirect(bool hasAfter, PairKey after) {
@@ -332,30 +396,32 @@ void PhysicsManager::RunPairTestsDirect(bool hasAfter, PairKey after) {
     }
 }
 
+
 bool PhysicsManager::TestMeshes(ColliderMesh* a, ColliderMesh* b) {
+    // The cheap checks and the narrow phase first: most tested pairs neither touch nor touched, and
+    // for them building the contact (its component look-ups) would change nothing.
+    const CollisionRelation relation = RelationOf(a, b);
+    if (relation == Ignore || a->GetOwner() == b->GetOwner()) return false;
+    Manifold m;
+    bool swapped = false;
+    Classify(a, b, a->GetWorldGeometry(), b->GetWorldGeometry(), m, swapped);
+    if (m.mPointCount == 0 && (relation == CollideSilently || !WasTouching(a, b))) return false;
     Contact contact;
     Contact::Build(contact, a, b);
-    return TestPair(contact);
+    return Resolve(contact, m, swapped);
 }
 
 bool PhysicsManager::TestPair(Contact& c) {
     if (c.mRelation == Ignore || c.pObjectA == c.pObjectB) return false;
-    ShapeGeometry ga = c.pShapeA->GetWorldGeometry();
-    ShapeGeometry gb = c.pShapeB->GetWorldGeometry();
     Manifold m;
-    if (c.pShapeA->IsCircle() && c.pShapeB->IsCircle()) {
-        Narrowphase::CircleVsCircle(ga, gb, m);
-    } else if (!Narrowphase::BoundingCirclesOverlap(ga, gb)) {
-        m.mPointCount = 0;
-    } else if (c.pShapeA->IsCircle() && c.pShapeB->IsBox()) {
-        Narrowphase::CircleVsBox(ga, gb, m);
-    } else if (c.pShapeA->IsBox() && c.pShapeB->IsCircle()) {
-        // The circle becomes side A, and is told first.
-        c.SwapSides();
-        Narrowphase::CircleVsBox(gb, ga, m);
-    } else {
-        Narrowphase::BoxVsBox(ga, gb, m);
-    }
+    bool swapped = false;
+    Classify(c.pShapeA, c.pShapeB, c.pShapeA->GetWorldGeometry(), c.pShapeB->GetWorldGeometry(), m, swapped);
+    return Resolve(c, m, swapped);
+}
+
+bool PhysicsManager::Resolve(Contact& c, const Manifold& m, bool swapped) {
+    // The circle becomes side A, and is told first; the relation keeps the value taken before.
+    if (swapped) c.SwapSides();
     c.mPointCount = m.mPointCount;
     if (m.mPointCount > 0) {
         c.mPenetration = m.mPenetration;
@@ -394,8 +460,13 @@ void PhysicsManager::NotifyDestroyedPartners() {
     }
 }
 
+OverrideStats* PhysicsManager::OverrideOf(RigidBody* body) const {
+    if (mSolveStamp != 0 && body->mSolveStamp == mSolveStamp) return body->pSolveOverride;
+    return body->pOwner->GetComponent<OverrideStats>();
+}
+
 void PhysicsManager::IntegrateForces(RigidBody* body, float dt) {
-    OverrideStats* o = body->pOwner->GetComponent<OverrideStats>();
+    OverrideStats* o = OverrideOf(body);
     Vec2 g = V(0, 0);
     if (o && o->mOverrideGravity)
         g = o->mGravity;

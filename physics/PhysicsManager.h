@@ -16,11 +16,13 @@
 #include "physics/BroadPhase.h"
 #include "physics/CollisionRelation.h"
 #include "physics/Contact.h"
+#include "physics/PairSet.h"
 #include "physics/RayCast.h"
 
 class RigidBody;
 class ColliderMesh;
 class GameObject;
+class OverrideStats;
 
 class PhysicsManager : public Serializable {
 public:
@@ -69,6 +71,8 @@ public:
 
     // One half step of velocity for a body.
     void IntegrateForces(RigidBody* body, float dt);
+    // The OverrideStats of the body's object (looked up, or as the running solver found it).
+    OverrideStats* OverrideOf(RigidBody* body) const;
     // Narrow phase and events of one built contact. Returns whether any collision event was sent.
     bool TestPair(Contact& contact);
 
@@ -101,16 +105,28 @@ private:
     void RunPairTestsDirect(bool hasAfter, PairKey after);
     bool TestKey(PairKey key);
     bool TestMeshes(ColliderMesh* a, ColliderMesh* b);
+    // Records a touching pair and sends its events (or CollisionEnded for a pair found apart).
+    bool Resolve(Contact& contact, const Manifold& manifold, bool swapped);
     void NotifyDestroyedPartners();
     void EndStep();
     bool WasTouching(const ColliderMesh* a, const ColliderMesh* b) const;
     void RememberContacts();
 
+    // The body of a slot's object, looked up at most once per gathering (component sets change only
+    // through game code, after which the step gathers again).
+    RigidBody* SlotBody(bool isStatic, uint32_t slot, ColliderMesh* mesh);
+    void ForgetSlotBodies();
+
     bool mInStep = false;
+    // Nonzero while the solver runs; bodies stamped with it carry their look-ups.
+    uint32_t mSolveStamp = 0;
+    uint32_t mNextSolveStamp = 0;
+    std::vector<RigidBody*> mSlotBodies[2];
+    std::vector<uint8_t> mSlotBodyKnown[2];
     bool mUnloadSeen = false;
     std::vector<ColliderMesh*> mPendingFree;
     // The unordered mesh pairs of mPreviousContacts that still count.
-    std::unordered_set<MeshPair, MeshPairHash> mPreviousPairs;
+    PairSet mPreviousPairs;
     std::unordered_set<const ColliderMesh*> mReportedGroups;
     BroadPhase mBroadPhase;
 };

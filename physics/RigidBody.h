@@ -7,6 +7,7 @@
 
 class Collider;
 class OverrideStats;
+class Transform;
 
 class RigidBody : public Component {
 public:
@@ -51,4 +52,11 @@ public:
     OverrideStats* pOverrideStats = nullptr;
     // Looked up once in Initialize: a Collider added later is not used for the mass.
     Collider* pCollider = nullptr;
+
+    // Bookkeeping of the physics step: the object's OverrideStats and Transform, looked up once when
+    // the solver starts (no game code runs until it ends, so they cannot change meanwhile). Valid
+    // only while mSolveStamp is the manager's current solver stamp.
+    uint32_t mSolveStamp = 0;
+    OverrideStats* pSolveOverride = nullptr;
+    Transform* pSolveTransform = nullptr;
 };
