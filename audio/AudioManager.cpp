@@ -4,6 +4,7 @@
 
 #include "audio/AudioEmitter.h"
 #include "audio/SoundLoader.h"
+#include "core/GameObject.h"
 #include "core/ObjectManager.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
@@ -82,11 +83,22 @@ void AudioManager::OnLevelStart() {
 }
 
 void AudioManager::ChooseListener(const std::string& levelName) {
-    pListener = ObjectManager::GetInstance()->FindObjectByName(levelName == "v_1" ? "CameraPlayer" : "Player");
+    mListenerName = levelName == "v_1" ? "CameraPlayer" : "Player";
+    pListener = ObjectManager::GetInstance()->FindObjectByName(mListenerName);
+    pCheckedListener = pListener;
 }
 
 GameObject* AudioManager::GetListener() {
-    if (pListener && !ObjectManager::GetInstance()->IsAlive(pListener)) pListener = nullptr;
+    if (!pListener) return nullptr;
+    if (!ObjectManager::GetInstance()->IsAlive(pListener)) {
+        pListener = nullptr;
+    } else if (pListener != pCheckedListener) {
+        // Set directly by game code: taken as it is.
+        pCheckedListener = pListener;
+        mListenerName = pListener->mName;
+    } else if (pListener->mName != mListenerName) {
+        pListener = nullptr;
+    }
     return pListener;
 }
 

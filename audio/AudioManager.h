@@ -66,8 +66,9 @@ public:
     // Mute: mVolume goes to 0 and the old value is kept; unmute brings it back. The music already
     // playing keeps its volume until it next starts.
     void ToggleMute();
-    // pListener while that object is still alive in the object manager; null (and pListener cleared)
-    // once it has been deleted, so a dead listener is never read.
+    // pListener while that object is still alive in the object manager under the listener's name;
+    // null (and pListener cleared) once it has been deleted, so a dead listener is never read. The name
+    // is checked too because a new object may be allocated where the deleted one was.
     GameObject* GetListener();
 
     bool mIsMuted = false;
@@ -86,5 +87,10 @@ public:
     float mVolumeBeforeMute = 0;
 
 private:
+    // The listener as last checked, and its name then: an object allocated where the deleted listener
+    // was is told apart by its name.
+    const GameObject* pCheckedListener = nullptr;
+    std::string mListenerName;
+
     AudioManager();
 };
