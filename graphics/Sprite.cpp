@@ -12,6 +12,7 @@
 #include "graphics/Animator.h"
 #include "graphics/Camera.h"
 #include "graphics/GraphicsManager.h"
+#include "graphics/ReportOnce.h"
 #include "physics/RigidBody.h"
 
 TOVI_REGISTER_COMPONENT(Sprite);
@@ -101,7 +102,7 @@ void Sprite::ApplyTextureSize(const Resource* texture, unsigned columns) {
         // A texture a registry has unloaded has no size to give; keeping the last one leaves the
         // object as it was instead of reading data that is gone.
         const std::string name = texture ? texture->mPathName : std::string("(no texture)");
-        GraphicsManager::ReportOnce(name + ": sprite of object \"" + pOwner->mName +
+        ReportOnce(name + ": sprite of object \"" + pOwner->mName +
                                     "\" has no loaded texture; its size is left unchanged");
         return;
     }

@@ -8,6 +8,7 @@
 //
 // The layer's collision shapes are not derived from the tiles: they are the meshes of the object's
 // Collider (added with the tile map), which the tile map's presence makes static.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ struct Tile {
 
 // The spot-light uniform names "spotLights[i].position", ".direction", ".color", ".cutOff",
 // ".outerCutOff" of the 16 slots, built once at start-up so that no draw builds strings.
-extern const std::string SpotLightUniformNames[kMaxSpotLights][5];
+extern const std::array<std::array<std::string, 5>, kMaxSpotLights> SpotLightUniformNames;
 
 class TileMap : public Renderizable {
 public:
