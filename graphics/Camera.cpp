@@ -7,6 +7,7 @@
 #include "core/Transform.h"
 #include "core/Window.h"
 #include "graphics/GraphicsManager.h"
+#include "graphics/ReportOnce.h"
 
 TOVI_REGISTER_COMPONENT(Camera);
 TOVI_REQUIRE_COMPONENTS(Camera, "Transform");
@@ -29,7 +30,7 @@ Vec2 Camera::ScreenToWorld(IVec2 pixel) {
 Vec2 Camera::ScreenToWorld(IVec2 pixel, IVec2 windowSize) const {
     const Transform* eye = pOwner->GetComponent<Transform>();
     if (!eye) {
-        GraphicsManager::ReportOnce("camera of object \"" + pOwner->mName + "\" has no Transform; it maps every pixel to (0, 0)");
+        ReportOnce("camera of object \"" + pOwner->mName + "\" has no Transform; it maps every pixel to (0, 0)");
         return {0.0f, 0.0f};
     }
     // A minimised window has no client area; every pixel of it is the picture's centre rather than

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <sstream>
 
 #include "core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "core/Window.h"
 #include "graphics/Camera.h"
 #include "graphics/Light.h"
+#include "graphics/ReportOnce.h"
 
 namespace {
 
@@ -49,11 +49,6 @@ int LayerOf(const Camera* camera) { return camera->pOwner->mLayer; }
 IVec2 sWindowedSize{1920, 1080};
 
 }  // namespace
-
-void GraphicsManager::ReportOnce(const std::string& message) {
-    static std::set<std::string> sReported;
-    if (sReported.insert(message).second) std::cerr << message << '\n';
-}
 
 GraphicsManager* GraphicsManager::GetInstance() {
     static GraphicsManager sManager;

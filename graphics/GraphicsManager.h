@@ -95,10 +95,6 @@ public:
     // pass every call uploads.
     void ApplyLighting(ShaderType type, Camera* camera);
 
-    // One line on stderr the first time a message is given; the same problem found every frame is
-    // reported once.
-    static void ReportOnce(const std::string& message);
-
     // Directional light, uploaded as "dirLight.*" (only r, g, b of the colours).
     Vec3 mDirection{0.0f, 0.0f, -1.0f};
     Color mAmbient{0.3f, 0.3f, 0.3f, 1.0f};

@@ -103,7 +103,7 @@ void Sprite::ApplyTextureSize(const Resource* texture, unsigned columns) {
         // object as it was instead of reading data that is gone.
         const std::string name = texture ? texture->mPathName : std::string("(no texture)");
         ReportOnce(name + ": sprite of object \"" + pOwner->mName +
-                                    "\" has no loaded texture; its size is left unchanged");
+                   "\" has no loaded texture; its size is left unchanged");
         return;
     }
     const TextureData* data = static_cast<const TextureData*>(texture->mData);
