@@ -7,6 +7,7 @@
 
 #include "GraphicsFixture.h"
 #include "core/GameObject.h"
+#include "core/Resource.h"
 #include "core/ResourceManager.h"
 #include "core/Transform.h"
 #include "graphics/Camera.h"
@@ -193,6 +194,50 @@ TEST_F(LightingTest, MovingALightBetweenFramesChangesThePicture) {
     Render();
     EXPECT_TRUE(Near(WorldPixel(-3.0f, 0.0f), kBlack));
     EXPECT_TRUE(Near(WorldPixel(3.0f, 0.0f), kWhite));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LightingTest, EachProgramBindsItsOwnMapsOnUnitsZeroToTwo) {
+    MakeCamera({0, 0});
+    Sprite* sprite = MakeSprite("e_default.png", {0, 0});
+    sprite->pSpecular = ResourceManager::GetInstance()->GetResource("shiny_s.png");
+    sprite->pNormal = ResourceManager::GetInstance()->GetResource("tilted_n.png");
+    auto bound = [](int unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        GLint texture = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        return static_cast<unsigned>(texture);
+    };
+    auto unbindAll = [] {
+        for (int unit = 0; unit < 3; ++unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+    };
+    const unsigned diffuse = GraphicsManager::TextureOf(sprite->pTexture);
+    const unsigned specular = GraphicsManager::TextureOf(sprite->pSpecular);
+    const unsigned normal = GraphicsManager::TextureOf(sprite->pNormal);
+    struct Case {
+        ShaderType mShader;
+        unsigned mUnit1, mUnit2;
+    };
+    const Case cases[] = {{ShaderType::Base, 0, 0}, {ShaderType::Material, specular, 0}, {ShaderType::Normal, specular, normal}};
+    for (const Case& c : cases) {
+        unbindAll();
+        sprite->mShader = c.mShader;
+        Render();
+        EXPECT_EQ(bound(0), diffuse) << static_cast<int>(c.mShader);
+        EXPECT_EQ(bound(1), c.mUnit1) << static_cast<int>(c.mShader);
+        EXPECT_EQ(bound(2), c.mUnit2) << static_cast<int>(c.mShader);
+    }
+    // A lighting map a registry has unloaded falls back to the default map of its kind.
+    sprite->pNormal->Unload();
+    unbindAll();
+    Render();
+    EXPECT_EQ(bound(2), GraphicsManager::TextureOf(ResourceManager::GetInstance()->Find("e_default_n.png")));
 }
 
 }  // namespace
