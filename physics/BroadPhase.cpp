@@ -27,9 +27,8 @@ PairKey KeyOf(uint32_t slotA, bool staticA, uint32_t slotB, bool staticB) {
 bool Overlap(float minA, float maxA, float minB, float maxB) { return !(minB > maxA || minA > maxB); }
 }  // namespace
 
-bool BroadPhase::AddEntries(const std::vector<ColliderMesh*>& shapes, bool isStatic,
-                            std::vector<ShapeGeometry>& geometry) {
-    geometry.resize(shapes.size());
+bool BroadPhase::AddEntries(const std::vector<ColliderMesh*>& shapes, bool isStatic, std::vector<Slot>& slots) {
+    slots.resize(shapes.size());
     for (size_t slot = 0; slot < shapes.size(); ++slot) {
         ColliderMesh* mesh = shapes[slot];
         if (!mesh) continue;
@@ -38,7 +37,9 @@ bool BroadPhase::AddEntries(const std::vector<ColliderMesh*>& shapes, bool isSta
         mesh->mBroadSlot = static_cast<uint32_t>(slot);
         mesh->mBroadStatic = isStatic;
         const ShapeGeometry g = mesh->GetWorldGeometry();
-        geometry[slot] = g;
+        slots[slot].mGeometry = g;
+        slots[slot].pOwner = mesh->GetOwner();
+        slots[slot].mGroup = mesh->mGroup;
         const float r = Narrowphase::BoundingRadius(g) * (1.0f + kRelativeMargin) +
                         kCoordinateMargin * (std::fabs(g.mCenter.x) + std::fabs(g.mCenter.y)) + kAbsoluteMargin;
         if (!std::isfinite(r) || !std::isfinite(g.mCenter.x) || !std::isfinite(g.mCenter.y)) return false;
@@ -66,7 +67,7 @@ bool BroadPhase::Gather(const std::vector<ColliderMesh*>& dynamicShapes,
     if (dynamicShapes.size() >= 0x7fffffffu || staticShapes.size() >= 0x7fffffffu) return false;
     // A fresh stamp per gathering marks which meshes are in the lists now (and at which slot).
     if (++mStamp == 0) mStamp = 1;
-    if (!AddEntries(dynamicShapes, false, mDynamicGeometry) || !AddEntries(staticShapes, true, mStaticGeometry))
+    if (!AddEntries(dynamicShapes, false, mDynamicSlots) || !AddEntries(staticShapes, true, mStaticSlots))
         return false;
 
     // Sweep along the axis on which the centres spread more; strips run across the other one.

@@ -26,6 +26,7 @@
 #include "physics/Narrowphase.h"
 
 class ColliderMesh;
+class GameObject;
 struct Contact;
 
 // The place of a pair in the step's order: dynamic index i, then the dynamic partners j > i, then the
@@ -65,11 +66,16 @@ struct MeshPairHash {
 
 class BroadPhase {
 public:
-    // The world geometry of the mesh in that slot as the last Gather computed it. The pair tests use
-    // it instead of computing it again: between a gathering and the next collision event nothing can
-    // change it (the step gathers again after every event).
-    const ShapeGeometry& Geometry(bool isStatic, uint32_t slot) const {
-        return isStatic ? mStaticGeometry[slot] : mDynamicGeometry[slot];
+    // What the pair tests need of the mesh in a slot, as the last Gather read it: its world geometry,
+    // owner and group. The pair tests use it instead of reading the mesh again: between a gathering
+    // and the next collision event nothing can change it (the step gathers again after every event).
+    struct Slot {
+        ShapeGeometry mGeometry;
+        GameObject* pOwner = nullptr;
+        int32_t mGroup = 0;
+    };
+    const Slot& SlotOf(bool isStatic, uint32_t slot) const {
+        return isStatic ? mStaticSlots[slot] : mDynamicSlots[slot];
     }
 
     // Fills `out` with the candidate keys in step order, only those after `after` when hasAfter.
@@ -91,15 +97,15 @@ private:
         float mMin;
         uint32_t mEntry;
     };
-    bool AddEntries(const std::vector<ColliderMesh*>& shapes, bool isStatic, std::vector<ShapeGeometry>& geometry);
+    bool AddEntries(const std::vector<ColliderMesh*>& shapes, bool isStatic, std::vector<Slot>& slots);
     void Emit(const Entry& a, const Entry& b);
 
     std::vector<Entry> mEntries;
     std::vector<StripRecord> mRecords;
     std::vector<uint32_t> mBigEntries;
     std::vector<float> mExtents;
-    std::vector<ShapeGeometry> mDynamicGeometry;
-    std::vector<ShapeGeometry> mStaticGeometry;
+    std::vector<Slot> mDynamicSlots;
+    std::vector<Slot> mStaticSlots;
     bool mHasAfter = false;
     PairKey mAfter = 0;
     std::vector<PairKey> mKeys;

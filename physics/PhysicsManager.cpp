@@ -63,17 +63,18 @@ void SendPair(const Contact& c, bool withPoint) {
 namespace {
 // The narrow phase of one pair, A and B as the step met them. Sets `swapped` when a box met a circle
 // and the circle became side A. Reads geometry only, so it may run before the contact is built.
-void Classify(const ColliderMesh* a, const ColliderMesh* b, const ShapeGeometry& ga, const ShapeGeometry& gb,
-              Manifold& m, bool& swapped) {
+void Classify(const ShapeGeometry& ga, const ShapeGeometry& gb, Manifold& m, bool& swapped) {
     swapped = false;
     m.mPointCount = 0;
-    if (a->IsCircle() && b->IsCircle()) {
+    const int32_t box = static_cast<int32_t>(ColliderShape::Box);
+    const int32_t circle = static_cast<int32_t>(ColliderShape::Circle);
+    if (ga.mShape == circle && gb.mShape == circle) {
         Narrowphase::CircleVsCircle(ga, gb, m);
     } else if (!Narrowphase::BoundingCirclesOverlap(ga, gb)) {
         m.mPointCount = 0;
-    } else if (a->IsCircle() && b->IsBox()) {
+    } else if (ga.mShape == circle && gb.mShape == box) {
         Narrowphase::CircleVsBox(ga, gb, m);
-    } else if (a->IsBox() && b->IsCircle()) {
+    } else if (ga.mShape == box && gb.mShape == circle) {
         swapped = true;
         Narrowphase::CircleVsBox(gb, ga, m);
     } else {
@@ -356,12 +357,15 @@ bool PhysicsManager::TestKey(PairKey key) {
     ColliderMesh* a = mDynamicShapes[i];
     ColliderMesh* b = second[j];
     if (!a || !b) return false;
-    // Slots hold the meshes of the gathering: no handler has run since, so its geometry holds.
-    const CollisionRelation relation = RelationOf(a, b);
-    if (relation == Ignore || a->GetOwner() == b->GetOwner()) return false;
+    // Slots hold the meshes of the gathering: no handler has run since, so what it read holds.
+    const BroadPhase::Slot& sa = mBroadPhase.SlotOf(false, i);
+    const BroadPhase::Slot& sb = mBroadPhase.SlotOf(PairKeyStatic(key), j);
+    const bool inTable = sa.mGroup >= 0 && sa.mGroup < kCollisionGroups && sb.mGroup >= 0 && sb.mGroup < kCollisionGroups;
+    const CollisionRelation relation = inTable ? mRelations[sa.mGroup][sb.mGroup] : RelationOf(a, b);
+    if (relation == Ignore || sa.pOwner == sb.pOwner) return false;
     Manifold m;
     bool swapped = false;
-    Classify(a, b, mBroadPhase.Geometry(false, i), mBroadPhase.Geometry(PairKeyStatic(key), j), m, swapped);
+    Classify(sa.mGeometry, sb.mGeometry, m, swapped);
     if (m.mPointCount == 0 && (relation == CollideSilently || !WasTouching(a, b))) return false;
     Contact contact;
     Contact::Build(contact, a, b, SlotBody(false, i, a), SlotBody(PairKeyStatic(key), j, b));
@@ -404,7 +408,7 @@ bool PhysicsManager::TestMeshes(ColliderMesh* a, ColliderMesh* b) {
     if (relation == Ignore || a->GetOwner() == b->GetOwner()) return false;
     Manifold m;
     bool swapped = false;
-    Classify(a, b, a->GetWorldGeometry(), b->GetWorldGeometry(), m, swapped);
+    Classify(a->GetWorldGeometry(), b->GetWorldGeometry(), m, swapped);
     if (m.mPointCount == 0 && (relation == CollideSilently || !WasTouching(a, b))) return false;
     Contact contact;
     Contact::Build(contact, a, b);
@@ -415,7 +419,7 @@ bool PhysicsManager::TestPair(Contact& c) {
     if (c.mRelation == Ignore || c.pObjectA == c.pObjectB) return false;
     Manifold m;
     bool swapped = false;
-    Classify(c.pShapeA, c.pShapeB, c.pShapeA->GetWorldGeometry(), c.pShapeB->GetWorldGeometry(), m, swapped);
+    Classify(c.pShapeA->GetWorldGeometry(), c.pShapeB->GetWorldGeometry(), m, swapped);
     return Resolve(c, m, swapped);
 }
 
