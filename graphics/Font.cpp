@@ -1,0 +1,198 @@
+#include "graphics/Font.h"
+
+#include <stb_image_write.h>
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "core/Resource.h"
+#include "core/ResourceManager.h"
+#include "graphics/ReportOnce.h"
+
+namespace {
+
+std::string BareFileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::uint32_t ReadU32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+// stb_truetype trusts its input: it reads wherever the table directory points. Checking that the
+// file is a single TrueType/OpenType font whose directory and tables lie inside the bytes keeps a
+// truncated or foreign file from being read out of bounds.
+bool LooksLikeAFont(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 12) return false;
+    const unsigned char* data = bytes.data();
+    const std::uint32_t tag = ReadU32(data);
+    if (tag != 0x00010000u && tag != 0x74727565u /* true */ && tag != 0x4F54544Fu /* OTTO */) return false;
+    const std::size_t tables = (std::size_t(data[4]) << 8) | data[5];
+    if (12 + 16 * tables > bytes.size()) return false;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const unsigned char* record = data + 12 + 16 * i;
+        const std::uint64_t offset = ReadU32(record + 8);
+        const std::uint64_t length = ReadU32(record + 12);
+        if (offset + length > bytes.size()) return false;
+    }
+    return true;
+}
+
+// Packs the glyph rectangles of range into a side x side atlas; true when every one fits. With
+// pixels (side * side bytes) the glyphs are rendered into it too.
+bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp_rect>& rects, int side,
+          unsigned char* pixels) {
+    stbtt_pack_context context;
+    if (!stbtt_PackBegin(&context, pixels, side, side, side, 1, nullptr)) return false;
+    stbtt_PackSetOversampling(&context, 1, 1);
+    const int count = stbtt_PackFontRangesGatherRects(&context, &info, &range, 1, rects.data());
+    stbtt_PackFontRangesPackRects(&context, rects.data(), count);
+    bool packed = true;
+    for (int i = 0; i < count; ++i) packed = packed && rects[i].was_packed != 0;
+    if (packed && pixels) stbtt_PackFontRangesRenderIntoRects(&context, &info, &range, 1, rects.data());
+    stbtt_PackEnd(&context);
+    return packed;
+}
+
+}  // namespace
+
+Font* Font::Of(const Resource* resource) {
+    if (!resource || !resource->mIsLoaded || resource->mKind != ResourceKind::Font) return nullptr;
+    return static_cast<Font*>(resource->mData);
+}
+
+std::string Font::AtlasPathOf(const std::string& fontPath) {
+    const std::size_t slash = fontPath.find_last_of("/\\");
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = fontPath.rfind('.');
+    // Cut at the file name's own last '.', so "fonts.v2/Roboto-Medium.ttf" keeps its folder.
+    const std::size_t end = dot == std::string::npos || dot < nameStart ? fontPath.size() : dot;
+    return fontPath.substr(0, end) + ".png";
+}
+
+Font::Font(const std::string& fontPath, float size) : mFontPath(fontPath), mAtlasPath(AtlasPathOf(fontPath)) {
+    Bake(size);
+}
+
+bool Font::Bake(float s) {
+    std::ifstream file(mFontPath, std::ios::binary);
+    std::vector<unsigned char> bytes;
+    if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file || bytes.empty()) {
+        ReportOnce(mFontPath + ": cannot read the font file; its text is not drawn");
+        return false;
+    }
+    stbtt_fontinfo info;
+    if (!LooksLikeAFont(bytes) || !stbtt_InitFont(&info, bytes.data(), 0)) {
+        ReportOnce(mFontPath + ": not a TrueType font; its text is not drawn");
+        return false;
+    }
+
+    // The atlas side s * s * 5, truncated; glyphs are packed at a pixel height of s * s.
+    const float glyphHeight = s * s;
+    const float wanted = glyphHeight * 5.0f;
+    if (!(wanted >= 1.0f) || !(wanted <= static_cast<float>(kMaxAtlasSide))) {
+        ReportOnce(mFontPath + ": size " + std::to_string(s) + " needs an atlas of " + std::to_string(wanted) +
+                   " pixels a side (1 to " + std::to_string(kMaxAtlasSide) + " can be baked); the font keeps " +
+                   (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
+        return false;
+    }
+
+    std::vector<stbtt_packedchar> packed(mCharCount);
+    std::vector<stbrp_rect> rects(mCharCount);
+    stbtt_pack_range range{};
+    range.font_size = glyphHeight;
+    range.first_unicode_codepoint_in_range = mFirstChar;
+    range.num_chars = mCharCount;
+    range.chardata_for_range = packed.data();
+
+    // The side formula does not promise room for every glyph: grow by a quarter until they all fit.
+    int side = static_cast<int>(wanted);
+    while (!Pack(info, range, rects, side, nullptr)) {
+        if (side >= kMaxAtlasSide) {
+            ReportOnce(mFontPath + ": the glyphs of size " + std::to_string(s) + " do not fit an atlas of " +
+                       std::to_string(kMaxAtlasSide) + " pixels a side; the font keeps " +
+                       (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
+            return false;
+        }
+        side = std::min(kMaxAtlasSide, side + std::max(side / 4, 1));
+    }
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(side) * side, 0);
+    Pack(info, range, rects, side, pixels.data());
+
+    ResourceManager* resources = ResourceManager::GetInstance();
+    const std::string atlasName = BareFileName(mAtlasPath);
+    // Only the atlas's own texture is freed; a fall-back texture from an earlier failed write is not ours.
+    if (pAtlas && pAtlas == resources->Find(atlasName)) pAtlas->Unload();
+
+    stbi_flip_vertically_on_write(0);
+    if (!stbi_write_png(mAtlasPath.c_str(), side, side, 1, pixels.data(), side))
+        ReportOnce(mAtlasPath + ": cannot write the font atlas; text of this font shows the error texture");
+    resources->ScanResources();
+    resources->Load(atlasName);
+    pAtlas = resources->GetResource(atlasName);
+
+    mSize = s;
+    mAtlasSide = side;
+    const float n = static_cast<float>(side);
+    const float scale = stbtt_ScaleForPixelHeight(&info, s);
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    mLineHeight = static_cast<float>(ascent - descent + lineGap) * scale;
+
+    std::vector<int> glyphIndex(mCharCount);
+    std::multimap<int, int> codesOfGlyph;  // glyph index -> position in the code range
+    mGlyphs.assign(mCharCount, Glyph());
+    for (int i = 0; i < mCharCount; ++i) {
+        const int code = mFirstChar + i;
+        glyphIndex[i] = stbtt_FindGlyphIndex(&info, code);
+        codesOfGlyph.emplace(glyphIndex[i], i);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        stbtt_GetGlyphBox(&info, glyphIndex[i], &x0, &y0, &x1, &y1);
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&info, glyphIndex[i], &advance, &bearing);
+        const stbtt_packedchar& box = packed[i];
+        Glyph& glyph = mGlyphs[i];
+        glyph.code = code;
+        glyph.x0 = static_cast<float>(x0) * scale;
+        glyph.y0 = static_cast<float>(y0) * scale;
+        glyph.x1 = static_cast<float>(x1) * scale;
+        glyph.y1 = static_cast<float>(y1) * scale;
+        glyph.s0 = static_cast<float>(box.x0) / n;
+        glyph.t0 = 1.0f - static_cast<float>(box.y1) / n;
+        glyph.s1 = static_cast<float>(box.x1) / n;
+        glyph.t1 = 1.0f - static_cast<float>(box.y0) / n;
+        glyph.advance = static_cast<float>(advance) * scale;
+    }
+
+    // Kerning from the "kern" table (its first, horizontal format-0 subtable; none gives 0).
+    mKerning.assign(static_cast<std::size_t>(mCharCount) * mCharCount, 0.0f);
+    const int pairs = stbtt_GetKerningTableLength(&info);
+    if (pairs > 0) {
+        std::vector<stbtt_kerningentry> table(static_cast<std::size_t>(pairs));
+        const int read = stbtt_GetKerningTable(&info, table.data(), pairs);
+        for (int k = 0; k < read; ++k) {
+            const auto lefts = codesOfGlyph.equal_range(table[k].glyph1);
+            const auto rights = codesOfGlyph.equal_range(table[k].glyph2);
+            for (auto l = lefts.first; l != lefts.second; ++l)
+                for (auto r = rights.first; r != rights.second; ++r)
+                    mKerning[static_cast<std::size_t>(l->second) * mCharCount + r->second] =
+                        static_cast<float>(table[k].advance) * scale;
+        }
+    }
+    return true;
+}
+
+namespace {
+const bool kFontLoaderInstalled = (ResourceManager::SetLoader(
+                                       ResourceKind::Font,
+                                       [](const Resource& resource) -> void* { return new Font(resource.mPathName, 11.0f); },
+                                       [](void* data) { delete static_cast<Font*>(data); }),
+                                   true);
+}  // namespace
