@@ -27,7 +27,8 @@ PairKey KeyOf(uint32_t slotA, bool staticA, uint32_t slotB, bool staticB) {
 bool Overlap(float minA, float maxA, float minB, float maxB) { return !(minB > maxA || minA > maxB); }
 }  // namespace
 
-bool BroadPhase::AddEntries(const std::vector<ColliderMesh*>& shapes, bool isStatic, std::vector<Slot>& slots) {
+bool BroadPhase::AddEntries(const std::vector<ColliderMesh*>& shapes, bool isStatic,
+                            std::vector<Slot>& slots) {
     slots.resize(shapes.size());
     for (size_t slot = 0; slot < shapes.size(); ++slot) {
         ColliderMesh* mesh = shapes[slot];
@@ -41,7 +42,8 @@ bool BroadPhase::AddEntries(const std::vector<ColliderMesh*>& shapes, bool isSta
         slots[slot].pOwner = mesh->GetOwner();
         slots[slot].mGroup = mesh->mGroup;
         const float r = Narrowphase::BoundingRadius(g) * (1.0f + kRelativeMargin) +
-                        kCoordinateMargin * (std::fabs(g.mCenter.x) + std::fabs(g.mCenter.y)) + kAbsoluteMargin;
+                        kCoordinateMargin * (std::fabs(g.mCenter.x) + std::fabs(g.mCenter.y)) +
+                        kAbsoluteMargin;
         if (!std::isfinite(r) || !std::isfinite(g.mCenter.x) || !std::isfinite(g.mCenter.y)) return false;
         mEntries.push_back(Entry{g.mCenter.x - r, g.mCenter.x + r, g.mCenter.y - r, g.mCenter.y + r,
                                  static_cast<uint32_t>(slot), isStatic});
@@ -117,8 +119,8 @@ bool BroadPhase::Gather(const std::vector<ColliderMesh*>& dynamicShapes,
     });
     for (size_t a = 0; a < mRecords.size(); ++a) {
         const Entry& ea = mEntries[mRecords[a].mEntry];
-        for (size_t b = a + 1; b < mRecords.size() && mRecords[b].mStrip == mRecords[a].mStrip &&
-                               mRecords[b].mMin <= ea.mMax;
+        for (size_t b = a + 1;
+             b < mRecords.size() && mRecords[b].mStrip == mRecords[a].mStrip && mRecords[b].mMin <= ea.mMax;
              ++b)
             Emit(ea, mEntries[mRecords[b].mEntry]);
     }
@@ -127,8 +129,9 @@ bool BroadPhase::Gather(const std::vector<ColliderMesh*>& dynamicShapes,
         const uint32_t big = mBigEntries[k];
         for (uint32_t i = 0; i < mEntries.size(); ++i) {
             if (i == big) continue;
-            const bool otherIsBig = std::find(mBigEntries.begin(), mBigEntries.begin() + static_cast<std::ptrdiff_t>(k),
-                                              i) != mBigEntries.begin() + static_cast<std::ptrdiff_t>(k);
+            const bool otherIsBig =
+                std::find(mBigEntries.begin(), mBigEntries.begin() + static_cast<std::ptrdiff_t>(k), i) !=
+                mBigEntries.begin() + static_cast<std::ptrdiff_t>(k);
             if (!otherIsBig) Emit(mEntries[big], mEntries[i]);
         }
     }

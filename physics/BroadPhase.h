@@ -7,8 +7,8 @@
 // broad phase only leaves out such pairs, so the contacts and the order of the events stay exactly
 // those of testing every pair:
 // - it bounds each shape by the circle of its half diagonal (and the box around that circle), and
-//   sweeps the boxes along one axis within strips across the other axis. Every pair test that can find a touch
-//   needs the centres closer than the sum of these radii: box pairs start with exactly that test, and
+//   sweeps the boxes along one axis within strips across the other axis. Every pair test that can find a
+//   touch needs the centres closer than the sum of these radii: box pairs start with exactly that test, and
 //   the circle test's radius |w + h| / 4 is never larger. The boxes around the circles are widened by
 //   a margin covering float rounding, so a culled pair would also have failed the exact test;
 // - it always adds the pairs that touched at the previous step, which must be tested to report
@@ -81,8 +81,9 @@ public:
     // Fills `out` with the candidate keys in step order, only those after `after` when hasAfter.
     // Null slots (shapes removed during the step) are skipped. Returns false when every pair must be
     // tested instead.
-    bool Gather(const std::vector<ColliderMesh*>& dynamicShapes, const std::vector<ColliderMesh*>& staticShapes,
-                const std::vector<Contact>& previous, bool hasAfter, PairKey after, std::vector<PairKey>& out);
+    bool Gather(const std::vector<ColliderMesh*>& dynamicShapes,
+                const std::vector<ColliderMesh*>& staticShapes, const std::vector<Contact>& previous,
+                bool hasAfter, PairKey after, std::vector<PairKey>& out);
 
 private:
     struct Entry {

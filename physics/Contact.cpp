@@ -33,10 +33,12 @@ float InverseMassOf(RigidBody* body) {
 void Contact::Build(Contact& c, ColliderMesh* shapeA, ColliderMesh* shapeB) {
     GameObject* a = shapeA->GetOwner();
     GameObject* b = shapeB->GetOwner();
-    Build(c, shapeA, shapeB, a ? a->GetComponent<RigidBody>() : nullptr, b ? b->GetComponent<RigidBody>() : nullptr);
+    Build(c, shapeA, shapeB, a ? a->GetComponent<RigidBody>() : nullptr,
+          b ? b->GetComponent<RigidBody>() : nullptr);
 }
 
-void Contact::Build(Contact& c, ColliderMesh* shapeA, ColliderMesh* shapeB, RigidBody* bodyA, RigidBody* bodyB) {
+void Contact::Build(Contact& c, ColliderMesh* shapeA, ColliderMesh* shapeB, RigidBody* bodyA,
+                    RigidBody* bodyB) {
     c = Contact{};
     c.mRelation = PhysicsManager::GetInstance()->RelationOf(shapeA, shapeB);
     c.pShapeA = shapeA;
@@ -99,7 +101,8 @@ void Contact::PreStep() {
     const Vec2 p = mContactPoints[0];
     const Vec2 rA = Sub(p, WorldPosition(pTransformA));
     const Vec2 rB = Sub(p, WorldPosition(pTransformB));
-    const Vec2 rv = Sub(Add(mVelocityB, Cross(mAngularVelocityB, rB)), Add(mVelocityA, Cross(mAngularVelocityA, rA)));
+    const Vec2 rv =
+        Sub(Add(mVelocityB, Cross(mAngularVelocityB, rB)), Add(mVelocityA, Cross(mAngularVelocityA, rA)));
     // Resting contacts do not bounce: below one frame of world gravity the restitution is dropped.
     const Vec2 g = Mul(PhysicsManager::GetInstance()->gravity, kFrame);
     if (LengthSq(rv) < LengthSq(g) + kRestingEpsilon) mMixedRestitution = 0;
@@ -168,6 +171,8 @@ void Contact::CorrectPositions() {
     if (s == 0) return;
     const float excess = mPenetration - kSlop;
     const float c = (excess > 0 ? excess : 0.0f) / s * kCorrection;
-    if (pTransformA && mInvMassA != 0) pTransformA->mPosition = Sub(pTransformA->mPosition, Mul(Mul(mNormal, c), mInvMassA));
-    if (pTransformB && mInvMassB != 0) pTransformB->mPosition = Add(pTransformB->mPosition, Mul(Mul(mNormal, c), mInvMassB));
+    if (pTransformA && mInvMassA != 0)
+        pTransformA->mPosition = Sub(pTransformA->mPosition, Mul(Mul(mNormal, c), mInvMassA));
+    if (pTransformB && mInvMassB != 0)
+        pTransformB->mPosition = Add(pTransformB->mPosition, Mul(Mul(mNormal, c), mInvMassB));
 }

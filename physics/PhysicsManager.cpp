@@ -58,9 +58,7 @@ void SendPair(const Contact& c, bool withPoint) {
     events->SendTo(a, &toA);
     events->SendTo(b, &toB);
 }
-}  // namespace
 
-namespace {
 // The narrow phase of one pair, A and B as the step met them. Sets `swapped` when a box met a circle
 // and the circle became side A. Reads geometry only, so it may run before the contact is built.
 void Classify(const ShapeGeometry& ga, const ShapeGeometry& gb, Manifold& m, bool& swapped) {
@@ -81,9 +79,7 @@ void Classify(const ShapeGeometry& ga, const ShapeGeometry& gb, Manifold& m, boo
         Narrowphase::BoxVsBox(ga, gb, m);
     }
 }
-}  // namespace
 
-namespace {
 // A plain bool: valid during the whole of static destruction, unlike the manager itself.
 bool sManagerDestroyed = false;
 }  // namespace
@@ -106,12 +102,14 @@ PhysicsManager::~PhysicsManager() {
 
 void PhysicsManager::InitCollisionRelations() {
     for (int r = 0; r < kCollisionGroups; ++r)
-        for (int c = 0; c < kCollisionGroups; ++c) mRelations[r][c] = static_cast<CollisionRelation>(kInitialRelations[r][c]);
+        for (int c = 0; c < kCollisionGroups; ++c)
+            mRelations[r][c] = static_cast<CollisionRelation>(kInitialRelations[r][c]);
 }
 
 void PhysicsManager::SetRelation(int row, int column, CollisionRelation relation) {
     if (row < 0 || row >= kCollisionGroups || column < 0 || column >= kCollisionGroups) {
-        std::cerr << "physics: SetRelation(" << row << ", " << column << ") is outside the 9 x 9 relation table; ignored\n";
+        std::cerr << "physics: SetRelation(" << row << ", " << column
+                  << ") is outside the 9 x 9 relation table; ignored\n";
         return;
     }
     mRelations[row][column] = relation;
@@ -123,8 +121,9 @@ CollisionRelation PhysicsManager::RelationOf(const ColliderMesh* first, const Co
         if (mesh->mGroup >= 0 && mesh->mGroup < kCollisionGroups) continue;
         if (mReportedGroups.insert(mesh).second) {
             GameObject* owner = mesh->GetOwner();
-            std::cerr << "physics: a collider mesh of the object \"" << (owner ? owner->mName : std::string("?"))
-                      << "\" has collision group " << mesh->mGroup << " (groups are 0 to 8); it touches nothing\n";
+            std::cerr << "physics: a collider mesh of the object \""
+                      << (owner ? owner->mName : std::string("?")) << "\" has collision group "
+                      << mesh->mGroup << " (groups are 0 to 8); it touches nothing\n";
         }
         return Ignore;
     }
@@ -291,8 +290,10 @@ void PhysicsManager::Update() {
 void PhysicsManager::EndStep() {
     mInStep = false;
     auto isNull = [](const ColliderMesh* m) { return m == nullptr; };
-    mDynamicShapes.erase(std::remove_if(mDynamicShapes.begin(), mDynamicShapes.end(), isNull), mDynamicShapes.end());
-    mStaticShapes.erase(std::remove_if(mStaticShapes.begin(), mStaticShapes.end(), isNull), mStaticShapes.end());
+    mDynamicShapes.erase(std::remove_if(mDynamicShapes.begin(), mDynamicShapes.end(), isNull),
+                         mDynamicShapes.end());
+    mStaticShapes.erase(std::remove_if(mStaticShapes.begin(), mStaticShapes.end(), isNull),
+                        mStaticShapes.end());
     std::vector<ColliderMesh*> pending;
     pending.swap(mPendingFree);
     for (ColliderMesh* mesh : pending) delete mesh;
@@ -310,7 +311,8 @@ void PhysicsManager::RunPairTests() {
     if (mUseBroadPhase) {
         std::vector<PairKey> candidates;
         for (int gathered = 0; gathered <= kMaxRegathers; ++gathered) {
-            if (!mBroadPhase.Gather(mDynamicShapes, mStaticShapes, mPreviousContacts, hasAfter, after, candidates))
+            if (!mBroadPhase.Gather(mDynamicShapes, mStaticShapes, mPreviousContacts, hasAfter, after,
+                                    candidates))
                 break;
             ForgetSlotBodies();
             bool eventSent = false;
@@ -360,7 +362,8 @@ bool PhysicsManager::TestKey(PairKey key) {
     // Slots hold the meshes of the gathering: no handler has run since, so what it read holds.
     const BroadPhase::Slot& sa = mBroadPhase.SlotOf(false, i);
     const BroadPhase::Slot& sb = mBroadPhase.SlotOf(PairKeyStatic(key), j);
-    const bool inTable = sa.mGroup >= 0 && sa.mGroup < kCollisionGroups && sb.mGroup >= 0 && sb.mGroup < kCollisionGroups;
+    const bool inTable =
+        sa.mGroup >= 0 && sa.mGroup < kCollisionGroups && sb.mGroup >= 0 && sb.mGroup < kCollisionGroups;
     const CollisionRelation relation = inTable ? mRelations[sa.mGroup][sb.mGroup] : RelationOf(a, b);
     if (relation == Ignore || sa.pOwner == sb.pOwner) return false;
     Manifold m;
@@ -399,7 +402,6 @@ void PhysicsManager::RunPairTestsDirect(bool hasAfter, PairKey after) {
         }
     }
 }
-
 
 bool PhysicsManager::TestMeshes(ColliderMesh* a, ColliderMesh* b) {
     // The cheap checks and the narrow phase first: most tested pairs neither touch nor touched, and
@@ -495,7 +497,8 @@ RayCastResult PhysicsManager::RayCast(Vec2 origin, Vec2 direction, unsigned grou
         static bool sReported = false;
         if (!sReported) {
             sReported = true;
-            std::cerr << "physics: a ray cast with collision group " << group << " (groups are 0 to 8) hits nothing\n";
+            std::cerr << "physics: a ray cast with collision group " << group
+                      << " (groups are 0 to 8) hits nothing\n";
         }
         return result;
     }

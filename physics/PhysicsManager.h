@@ -67,7 +67,8 @@ public:
 
     // The nearest mesh along origin + t x direction, dynamic meshes first, then static ones; a zero
     // direction hits nothing.
-    RayCastResult RayCast(Vec2 origin, Vec2 direction, unsigned group, GameObject* ignored, bool includeGhosts);
+    RayCastResult RayCast(Vec2 origin, Vec2 direction, unsigned group, GameObject* ignored,
+                          bool includeGhosts);
 
     // One half step of velocity for a body.
     void IntegrateForces(RigidBody* body, float dt);

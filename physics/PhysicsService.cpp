@@ -12,7 +12,9 @@ void PhysicsService::OnFrame() { PhysicsManager::GetInstance()->Update(); }
 void PhysicsService::OnUnloadBegin() { PhysicsManager::GetInstance()->BeginUnload(); }
 void PhysicsService::OnUnload() { PhysicsManager::GetInstance()->Clear(); }
 void PhysicsService::OnTogglePause(bool pausing) { PhysicsManager::GetInstance()->mIsPaused = pausing; }
-void PhysicsService::ApplyProperties(const Json::Value& section) { PhysicsManager::GetInstance()->FromJson(section); }
+void PhysicsService::ApplyProperties(const Json::Value& section) {
+    PhysicsManager::GetInstance()->FromJson(section);
+}
 
 namespace {
 const bool kPhysicsServiceRegistered = [] {

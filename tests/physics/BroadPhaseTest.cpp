@@ -30,7 +30,8 @@ protected:
         Mesh(ground, 0, 1);
         objects.push_back(ground);
         for (int i = 0; i < 25; ++i) {
-            GameObject* s = Object("static" + std::to_string(i), {pos(rng), pos(rng)}, {size(rng), size(rng)});
+            GameObject* s =
+                Object("static" + std::to_string(i), {pos(rng), pos(rng)}, {size(rng), size(rng)});
             TransformOf(s)->mRotation = unit(rng) < 0.3f ? unit(rng) * 360 : 0;
             Mesh(s, shape(rng), group(rng));
             objects.push_back(s);
@@ -48,7 +49,8 @@ protected:
             Transform* t = TransformOf(d);
             if (roll < 0.1f) {
                 // Drops its first shape at its first contact.
-                d->GetComponent<CollisionRecorder>()->mHook = [collider](const std::string& type, CollisionEvent*) {
+                d->GetComponent<CollisionRecorder>()->mHook = [collider](const std::string& type,
+                                                                         CollisionEvent*) {
                     if (type == "Started") collider->RemoveFirstMesh();
                 };
             } else if (roll < 0.2f) {
@@ -58,8 +60,10 @@ protected:
                 };
             } else if (roll < 0.25f) {
                 // Grows its shapes when a contact ends.
-                d->GetComponent<CollisionRecorder>()->mHook = [collider](const std::string& type, CollisionEvent*) {
-                    if (type == "Ended" && !collider->mColliders.empty()) collider->mColliders[0]->mSize = {2, 2};
+                d->GetComponent<CollisionRecorder>()->mHook = [collider](const std::string& type,
+                                                                         CollisionEvent*) {
+                    if (type == "Ended" && !collider->mColliders.empty())
+                        collider->mColliders[0]->mSize = {2, 2};
                 };
             }
             objects.push_back(d);

@@ -244,7 +244,8 @@ TEST_P(CollisionEventsTest, HandlerRemovingItsOwnShapeDuringTheStep) {
         GameObject* shot = Body(name, {0.2f, 0.2f});
         Mesh(shot, 0, 0);
         Collider* collider = shot->GetComponent<Collider>();
-        shot->GetComponent<CollisionRecorder>()->mHook = [collider](const std::string& type, CollisionEvent*) {
+        shot->GetComponent<CollisionRecorder>()->mHook = [collider](const std::string& type,
+                                                                    CollisionEvent*) {
             if (type == "Started") collider->RemoveFirstMesh();
         };
         shots.push_back(shot);
@@ -268,7 +269,8 @@ TEST_P(CollisionEventsTest, HandlerRemovingThePartnerShapeDuringTheStep) {
     Mesh(shot, 0, 0);
     GameObject* late = Body("late", {0.4f, 0});
     Mesh(late, 0, 0);
-    shot->GetComponent<CollisionRecorder>()->mHook = [wallCollider](const std::string& type, CollisionEvent*) {
+    shot->GetComponent<CollisionRecorder>()->mHook = [wallCollider](const std::string& type,
+                                                                    CollisionEvent*) {
         if (type == "Started") wallCollider->RemoveFirstMesh();
     };
     Physics()->Update();

@@ -7,7 +7,9 @@
 
 namespace {
 
-ShapeGeometry Box(float x, float y, float w, float h, float rotation = 0) { return {0, {x, y}, {w, h}, rotation}; }
+ShapeGeometry Box(float x, float y, float w, float h, float rotation = 0) {
+    return {0, {x, y}, {w, h}, rotation};
+}
 ShapeGeometry Circle(float x, float y, float w, float h) { return {1, {x, y}, {w, h}, 0}; }
 
 struct PairCase {
@@ -40,7 +42,13 @@ TEST(Narrowphase, PairTable) {
         {"box edges just touching", Box(0, 0, 1, 1), Box(1, 0, 1, 1), true, 0.0f, {1, 0}, {0.5f, 0.5f}},
         {"boxes apart", Box(0, 0, 1, 1), Box(1.01f, 0, 1, 1), false, 0, {}, {}},
         {"boxes apart on a diagonal", Box(0, 0, 1, 1), Box(1.05f, 1.05f, 1, 1), false, 0, {}, {}},
-        {"rotated box against a box", Box(0, 0, 1, 1, 45), Box(1.2f, 0, 1, 1), true, 0.5f + s - 1.2f, {1, 0}, {s, 0}},
+        {"rotated box against a box",
+         Box(0, 0, 1, 1, 45),
+         Box(1.2f, 0, 1, 1),
+         true,
+         0.5f + s - 1.2f,
+         {1, 0},
+         {s, 0}},
         {"circles 0.9 apart", Circle(0, 0, 1, 1), Circle(0.9f, 0, 1, 1), true, 0.1f, {1, 0}, {1, 0}},
         {"circles 1.0 apart", Circle(0, 0, 1, 1), Circle(1, 0, 1, 1), false, 0, {}, {}},
         {"circles on one centre", Circle(2, 3, 1, 3), Circle(2, 3, 1, 1), true, 2, {1, 0}, {2, 3}},

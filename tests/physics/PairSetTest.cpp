@@ -23,7 +23,8 @@ TEST(PairSet, BehavesAsASetOfUnorderedPairs) {
         const ColliderMesh* a = mesh(pick(rng));
         const ColliderMesh* b = mesh(pick(rng));
         const MeshPair pair = MeshPair::Of(a, b);
-        const auto key = std::make_pair(static_cast<const void*>(pair.pLow), static_cast<const void*>(pair.pHigh));
+        const auto key =
+            std::make_pair(static_cast<const void*>(pair.pLow), static_cast<const void*>(pair.pHigh));
         const int what = op(rng);
         if (what < 5) {
             set.Insert(MeshPair::Of(b, a));
@@ -39,8 +40,8 @@ TEST(PairSet, BehavesAsASetOfUnorderedPairs) {
     for (int i = 0; i < 64; ++i)
         for (int j = 0; j < 64; ++j) {
             const MeshPair pair = MeshPair::Of(mesh(i), mesh(j));
-            ASSERT_EQ(set.Contains(pair),
-                      reference.count({static_cast<const void*>(pair.pLow), static_cast<const void*>(pair.pHigh)}) == 1);
+            ASSERT_EQ(set.Contains(pair), reference.count({static_cast<const void*>(pair.pLow),
+                                                           static_cast<const void*>(pair.pHigh)}) == 1);
         }
     set.Clear();
     EXPECT_FALSE(set.Contains(MeshPair::Of(mesh(1), mesh(2))));

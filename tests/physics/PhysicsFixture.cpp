@@ -8,8 +8,8 @@ TOVI_REGISTER_COMPONENT(CollisionRecorder);
 
 std::ostream& operator<<(std::ostream& out, const CollisionRecord& r) {
     return out << r.mType << " " << r.mReceiver << "<-" << r.mOther << " own=" << r.mOwnShapeIndex
-               << " other=" << r.mOtherShapeIndex << " point=(" << r.mContactPoint.x << ", " << r.mContactPoint.y
-               << ") ghost=" << r.mIsGhost;
+               << " other=" << r.mOtherShapeIndex << " point=(" << r.mContactPoint.x << ", "
+               << r.mContactPoint.y << ") ghost=" << r.mIsGhost;
 }
 
 std::vector<CollisionRecord>& CollisionRecorder::Log() {

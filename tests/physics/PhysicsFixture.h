@@ -60,7 +60,8 @@ protected:
     // The same with a RigidBody (dynamic collider) and no gravity.
     GameObject* Body(const std::string& name, Vec2 position, Vec2 size = {1, 1});
     // Adds one mesh to the object's collider.
-    ColliderMesh* Mesh(GameObject* object, int shape = 0, int group = 4, Vec2 size = {1, 1}, Vec2 offset = {0, 0});
+    ColliderMesh* Mesh(GameObject* object, int shape = 0, int group = 4, Vec2 size = {1, 1},
+                       Vec2 offset = {0, 0});
 
     static RigidBody* BodyOf(GameObject* object) { return object->GetComponent<RigidBody>(); }
     static Transform* TransformOf(GameObject* object) { return object->GetComponent<Transform>(); }

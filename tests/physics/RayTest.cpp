@@ -5,7 +5,9 @@
 
 namespace {
 
-ShapeGeometry Box(float x, float y, float w, float h, float rotation = 0) { return {0, {x, y}, {w, h}, rotation}; }
+ShapeGeometry Box(float x, float y, float w, float h, float rotation = 0) {
+    return {0, {x, y}, {w, h}, rotation};
+}
 ShapeGeometry Circle(float x, float y, float w, float h) { return {1, {x, y}, {w, h}, 0}; }
 
 TEST(Ray, BoxAndCircleHits) {

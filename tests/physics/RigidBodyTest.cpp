@@ -40,8 +40,9 @@ TEST_F(RigidBodyTest, JsonValuesSurviveAndInitializeResetsGameCodeValues) {
     EXPECT_FLOAT_EQ(body->static_friction, 0.5f);
     Json::Value out;
     body->ToJson(out);
-    EXPECT_EQ(out.getMemberNames(), (std::vector<std::string>{"density", "drag", "dynamic_friction", "gravity",
-                                                              "kinematic", "restitution", "static_friction"}));
+    EXPECT_EQ(out.getMemberNames(),
+              (std::vector<std::string>{"density", "drag", "dynamic_friction", "gravity", "kinematic",
+                                        "restitution", "static_friction"}));
     EXPECT_TRUE(out["gravity"].asBool());
     EXPECT_DOUBLE_EQ(out["density"].asDouble(), 2.5);
 
