@@ -21,6 +21,9 @@ public:
     virtual void OnInit() {}
     // The frame: physics steps, audio updates, graphics draws and swaps (in that slot order).
     virtual void OnFrame() {}
+    // Level unload, before the level's objects are deleted (their deletion must not send collision
+    // events to one another).
+    virtual void OnUnloadBegin() {}
     // Level unload: the lists that hold components of the level's objects are emptied.
     virtual void OnUnload() {}
     // Level open: the service's section of the level's property file (null when the section is absent).

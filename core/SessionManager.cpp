@@ -138,6 +138,8 @@ void SessionManager::OpenLevel() {
 }
 
 void SessionManager::UnloadLevel() {
+    for (int slot = 0; slot < static_cast<int>(ServiceSlot::Count); ++slot)
+        if (EngineService* service = Service(static_cast<ServiceSlot>(slot))) service->OnUnloadBegin();
     pObjectManager->DestroyAll();
     Input::SetCursorVisibilityFlag(nullptr);
     if (EngineService* graphics = Service(ServiceSlot::Graphics)) graphics->OnUnload();

@@ -11,7 +11,7 @@ public:
     void OnFrame() override;
     // Before the unload deletes the level's objects (the session's unload calls it when its service
     // interface has the hook): their colliders then send no collision events.
-    void OnUnloadBegin();
+    void OnUnloadBegin() override;
     // After the deletions: empties the manager's lists.
     void OnUnload() override;
     void OnTogglePause(bool pausing) override;

@@ -14,6 +14,7 @@ public:
     explicit FirstFrame(EngineService* inner) : pInner(inner) {}
     void OnCreate() override { pInner->OnCreate(); }
     void OnInit() override { pInner->OnInit(); }
+    void OnUnloadBegin() override { pInner->OnUnloadBegin(); }
     void OnUnload() override { pInner->OnUnload(); }
     void ApplyProperties(const Json::Value& section) override { pInner->ApplyProperties(section); }
     void OnLevelStart() override { pInner->OnLevelStart(); }
