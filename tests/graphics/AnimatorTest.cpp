@@ -1,11 +1,11 @@
 // Sprite-sheet animation: frame stepping on the fixed 1/60 s step, looping and one-shot play, the
 // texture matrix of a cell, column changes, metadata files switching the animation mid-play, and
 // data without frames or columns, drawn for real.
-#include <json/reader.h>
 
 #include <sstream>
 
 #include "GraphicsFixture.h"
+#include "JsonText.h"
 #include "core/GameObject.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
@@ -30,15 +30,6 @@ int UpdatesToReach(float duration) {
         ++updates;
     } while (!(timer >= duration));
     return updates;
-}
-
-Json::Value Parse(const std::string& text) {
-    Json::Value value;
-    std::istringstream stream(text);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
-    return value;
 }
 
 // Cell i of a sheet: red, green, blue, yellow, then magenta.
@@ -222,7 +213,7 @@ TEST_F(AnimatorTest, ReadingFollowsTheMemberRules) {
     Animator* animator = MakeAnimator();
     animator->mVelocity = 3.0f;
     animator->mCurrentFrame = 0;
-    animator->FromJson(Parse(R"({"mColumns": 2, "mName": "run", "mFrames": [{"mFrame": 1}, {"mTime": 0.2}],
+    animator->FromJson(ParseJson(R"({"mColumns": 2, "mName": "run", "mFrames": [{"mFrame": 1}, {"mTime": 0.2}],
                                  "mAnimationData": {"mPathName": "resources/metadata/walk.anim"}})"));
     EXPECT_EQ(animator->mColumns, 2u);
     EXPECT_EQ(animator->mName, "run");

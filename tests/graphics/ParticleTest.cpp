@@ -2,13 +2,13 @@
 // the active limit lowered and raised, motion and property animation, the emission shapes, JSON, and
 // alpha against additive blending read back at sample pixels.
 #include <glad/gl.h>
-#include <json/reader.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 
 #include "GraphicsFixture.h"
+#include "JsonText.h"
 #include "core/GameObject.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
@@ -22,15 +22,6 @@
 using namespace graphicstest;
 
 namespace {
-
-Json::Value Parse(const std::string& text) {
-    Json::Value value;
-    std::istringstream stream(text);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
-    return value;
-}
 
 std::size_t AliveCount(const ParticleEmitter& emitter) {
     std::size_t alive = 0;
@@ -270,7 +261,7 @@ TEST_F(ParticleTest, EmissionShapes) {
 
 TEST_F(ParticleTest, JsonEndsWithOneLinkedEmitterPerElement) {
     ParticleSystem* system = MakeSystem();
-    system->FromJson(Parse(R"({"EmitterNumber": 0, "mOrder": 4, "mParticleEmit": [
+    system->FromJson(ParseJson(R"({"EmitterNumber": 0, "mOrder": 4, "mParticleEmit": [
         {"mMaxActiveCount": 5, "mEmitRate": 2, "mActive": true, "mName": "a", "mUseAdditive": true,
          "mLifeTimeRange": [0.5, {}], "mScaleRange": [[{"x": 2}, {}], []], "mEmitShapeType": 2,
          "mColorRange": [[{"g": 0.25}, {}], [{}, {}]], "pTexture": {"mPathName": "resources/textures/e_error.png"}},

@@ -1,12 +1,12 @@
 // Text boxes: typing speed by the float frame sum, the blank that comes for free, fading of the
 // newest letter, layout (advance, kerning, line breaks, bytes that draw nothing), vibration, the shared
 // font's size, JSON, and text drawn for real with the text program (coverage from the atlas's red).
-#include <json/reader.h>
 
 #include <filesystem>
 #include <sstream>
 
 #include "GraphicsFixture.h"
+#include "JsonText.h"
 #include "core/GameObject.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
@@ -25,15 +25,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 // World units per font pixel of the text boxes drawn here (Transform size 16).
 constexpr float kScale = 16.0f;
 constexpr float kUnitsPerPixel = kScale / 128.0f;
-
-Json::Value Parse(const std::string& text) {
-    Json::Value value;
-    std::istringstream stream(text);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
-    return value;
-}
 
 class TextBoxTest : public GraphicsTest {
 protected:
@@ -229,7 +220,7 @@ TEST_F(TextBoxTest, VibrationJittersEveryLetterWithinItsRange) {
 TEST_F(TextBoxTest, JsonFollowsTheMemberRulesAndResetsTheOrder) {
     TextBox* box = MakeText("");
     box->mOrder = 3;
-    box->FromJson(Parse(R"({"mText": "Hello", "mColor": {"g": 0.5}, "mTimePerLetter": 0.1,
+    box->FromJson(ParseJson(R"({"mText": "Hello", "mColor": {"g": 0.5}, "mTimePerLetter": 0.1,
                             "mOffset": {"x": 2}, "mIsAnimated": true})"));
     EXPECT_EQ(box->mText, "Hello");
     EXPECT_FALSE(box->mIsVisible) << "absent reads false: hidden";
@@ -251,14 +242,14 @@ TEST_F(TextBoxTest, TheSharedFontTakesTheSizeOfTheLastBoxThatAsked) {
     const std::string big = R"({"mText": "A", "mSize": 20, "mIsVisible": true})";
     const std::string small = R"({"mText": "B", "mIsVisible": true})";
     TextBox* a = MakeText("");
-    a->FromJson(Parse(big));
+    a->FromJson(ParseJson(big));
     EXPECT_FLOAT_EQ(FontOf(a)->mSize, 20.0f);
     TextBox* b = MakeText("");  // its Initialize bakes 11 again
-    b->FromJson(Parse(small));
+    b->FromJson(ParseJson(small));
     EXPECT_FLOAT_EQ(FontOf(a)->mSize, 11.0f);
 
     TextBox* c = MakeText("");
-    c->FromJson(Parse(big));
+    c->FromJson(ParseJson(big));
     EXPECT_FLOAT_EQ(FontOf(b)->mSize, 20.0f) << "built after the small box: both draw at 20";
 
     // A box of size 11 that only gets another font assigned bakes nothing.
@@ -274,7 +265,7 @@ TEST_F(TextBoxTest, AFontThatCannotBeBakedDrawsNothing) {
     testing::internal::CaptureStderr();
     TextBox* box = MakeText("III");
     box->pFont = ResourceManager::GetInstance()->GetResource("Broken.ttf");
-    box->FromJson(Parse(R"({"mText": "III", "mSize": 30, "mIsVisible": true,
+    box->FromJson(ParseJson(R"({"mText": "III", "mSize": 30, "mIsVisible": true,
                             "pFont": {"mPathName": "resources/fonts/Broken.ttf"}})"));
     Render();
     const std::string errors = testing::internal::GetCapturedStderr();

@@ -2,11 +2,11 @@
 // shapes of the object's Collider, and the layer drawn for real (background cells, tiles, both, the
 // background's repeat) and read back at sample pixels.
 #include <glad/gl.h>
-#include <json/reader.h>
 
 #include <sstream>
 
 #include "GraphicsFixture.h"
+#include "JsonText.h"
 #include "core/GameObject.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
@@ -22,15 +22,6 @@ using namespace graphicstest;
 namespace {
 
 constexpr Rgba kCyan{0, 255, 255, 255};
-
-Json::Value Parse(const std::string& text) {
-    Json::Value value;
-    std::istringstream stream(text);
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, stream, &value, &errors)) << errors;
-    return value;
-}
 
 Vec3 Apply(const Mat3& m, float s, float t) { return m * Vec3{s, t, 1.0f}; }
 
@@ -59,7 +50,7 @@ protected:
     TileMap* MakeTileMap(Vec2 position, const std::string& json = "{}") {
         GameObject* object = MakeObject("Tiles", position);
         TileMap* map = GameObject::AddComponent<TileMap>(object);
-        map->FromJson(Parse(json));
+        map->FromJson(ParseJson(json));
         return map;
     }
 };
@@ -130,7 +121,7 @@ TEST_F(TileMapTest, JsonReadsByTheFixedKeysAndAppendsTiles) {
         "mInternalCollisionGroup": 2, "mBackgroundSize": 3, "mBackgroundOrigin": {"y": 0.5},
         "mTiles": [{"mPosition": {"x": 1, "y": -2}, "mTileID": 999999, "mTileType": 1, "mSetManually": true},
                    {"mTileID": 5}]})";
-    map->FromJson(Parse(json));
+    map->FromJson(ParseJson(json));
     EXPECT_EQ(map->mOrder, 0) << "absent order reads 0";
     EXPECT_FALSE(map->mInteriorColliders) << "absent bool reads false";
     EXPECT_EQ(map->mShader, 1) << "absent shader keeps its value";
@@ -146,7 +137,7 @@ TEST_F(TileMapTest, JsonReadsByTheFixedKeysAndAppendsTiles) {
     EXPECT_EQ(map->mTiles[1].mPosition, (IVec2{0, 0}));
     EXPECT_EQ(map->mTiles[1].mTileType, 0);
 
-    map->FromJson(Parse(json));
+    map->FromJson(ParseJson(json));
     EXPECT_EQ(map->mTiles.size(), 4u) << "reading again appends";
 
     Json::Value out;
@@ -162,12 +153,12 @@ TEST_F(TileMapTest, JsonReadsByTheFixedKeysAndAppendsTiles) {
     EXPECT_EQ(copy->mBackground, map->mBackground);
     EXPECT_EQ(copy->mInternalCollisionGroup, 2);
 
-    EXPECT_THROW(map->FromJson(Parse(R"({"mTiles": [{"mTileID": -1}]})")), Json::LogicError);
+    EXPECT_THROW(map->FromJson(ParseJson(R"({"mTiles": [{"mTileID": -1}]})")), Json::LogicError);
 }
 
 TEST_F(TileMapTest, CollisionShapesAreTheColliderMeshesAndStayStatic) {
     GameObject* object = MakeObject("Ground", {0, 0});
-    object->FromJson(Parse(R"({"mName": "Ground", "mIsAlive": true, "mIsActive": true, "mComponents": [
+    object->FromJson(ParseJson(R"({"mName": "Ground", "mIsAlive": true, "mIsActive": true, "mComponents": [
         {"name": "TileMap", "value": {"mTiles": [{"mTileID": 1}]}},
         {"name": "Collider", "value": {"mColliders": [{"mPosition": {"x": 2}, "mSize": {"x": 5, "y": 1}},
                                                       {"mPosition": {"x": -3}}]}}]})"));
