@@ -1,19 +1,119 @@
 // The real program, started the way a player starts it: from its output folder, full screen, closed
 // through its window.
 #include <gtest/gtest.h>
-
 #include <stb_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "GameProcess.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+
+// A screenshot read as 8-bit RGB, rows from the top.
+struct Screenshot {
+    explicit Screenshot(const std::string& path) {
+        int channels = 0;
+        pPixels = stbi_load(path.c_str(), &mWidth, &mHeight, &channels, 3);
+    }
+    ~Screenshot() { stbi_image_free(pPixels); }
+    Screenshot(const Screenshot&) = delete;
+    Screenshot& operator=(const Screenshot&) = delete;
+    bool Loaded() const { return pPixels != nullptr; }
+    const unsigned char* At(int x, int y) const {
+        return pPixels + (static_cast<std::size_t>(y) * mWidth + x) * 3;
+    }
+
+    unsigned char* pPixels = nullptr;
+    int mWidth = 0;
+    int mHeight = 0;
+};
+
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+    double Sum() const { return r + g + b; }
+};
+
+// Screen pixels of the intro's camera: 128 a world unit, the world origin at the centre, y up.
+constexpr int PixelX(double worldX) { return static_cast<int>(960 + 128 * worldX); }
+constexpr int PixelY(double worldY) { return static_cast<int>(540 - 128 * worldY); }
+
+// The mean colour of a w x h box whose top-left pixel is (x, y).
+Rgb Mean(const Screenshot& s, int x, int y, int w, int h) {
+    Rgb sum;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            const unsigned char* p = s.At(i, j);
+            sum.r += p[0];
+            sum.g += p[1];
+            sum.b += p[2];
+        }
+    const double n = static_cast<double>(w) * h;
+    return {sum.r / n, sum.g / n, sum.b / n};
+}
+
+std::string Describe(const char* what, const Rgb& c) {
+    std::ostringstream out;
+    out << what << ": mean colour (" << static_cast<int>(c.r) << ", " << static_cast<int>(c.g) << ", "
+        << static_cast<int>(c.b) << ")";
+    return out.str();
+}
+
+// What the intro level shows wherever the falling bodies are not (they drop at x -1, 0.1, 1.5, 3 and
+// 6.2). Each sample is a box mean judged by which channel leads, so that small changes of the art or
+// the lights do not matter. Empty when every check holds.
+std::vector<std::string> IntroFailures(const Screenshot& s) {
+    std::vector<std::string> failures;
+    const auto check = [&failures](bool ok, const char* what, const Rgb& c) {
+        if (!ok) failures.push_back(Describe(what, c));
+    };
+    // The sky near the top edge, between two falling bodies.
+    const Rgb sky = Mean(s, PixelX(2.05), 10, 40, 20);
+    check(sky.b > 150 && sky.b > sky.r + 60 && sky.b > sky.g + 20, "the sky near the top is not blue", sky);
+    // The tile map: grass along the ground's top, dirt below it, a stone pillar of the shrine.
+    const Rgb grass = Mean(s, PixelX(-0.8), PixelY(-2.55), 100, 16);
+    check(grass.g > grass.r + 15 && grass.g > grass.b + 15, "the ground's grass top is not green", grass);
+    const Rgb dirt = Mean(s, PixelX(-0.8), PixelY(-3.8), 200, 30);
+    check(dirt.r > dirt.g && dirt.g > dirt.b && dirt.r > dirt.b + 15 && dirt.Sum() > 60,
+          "the ground is not brown", dirt);
+    const Rgb stone = Mean(s, PixelX(3.8), PixelY(-1.4), 40, 80);
+    check(std::fabs(stone.r - stone.g) < 30 && std::fabs(stone.g - stone.b) < 30 && stone.Sum() > 150,
+          "the shrine's pillar is not grey stone", stone);
+    // The lamp's spot light: the hills beside the lamp are far brighter than the hills out of every
+    // light's reach.
+    const Rgb lit = Mean(s, PixelX(-6.7), PixelY(-0.95), 60, 60);
+    const Rgb unlit = Mean(s, PixelX(-2.0), PixelY(-1.25), 40, 40);
+    check(lit.Sum() > 400, "the hills under the lamp's light are not lit", lit);
+    check(lit.Sum() > 1.6 * unlit.Sum(), "the hills far from the lights are as bright as under the lamp",
+          unlit);
+    // The title's dark letters over the sky.
+    int ink = 0;
+    for (int y = 55; y < 125; ++y)
+        for (int x = 60; x < 660; ++x) {
+            const unsigned char* p = s.At(x, y);
+            if (p[0] + p[1] + p[2] < 200) ++ink;
+        }
+    if (ink < 500)
+        failures.push_back("the title shows " + std::to_string(ink) + " dark pixels, fewer than 500");
+    // More than the clear colour: neither the window's (35, 35, 35) nor black covers much of it.
+    long cleared = 0, samples = 0;
+    for (int y = 0; y < s.mHeight; y += 7)
+        for (int x = 0; x < s.mWidth; x += 7, ++samples) {
+            const unsigned char* p = s.At(x, y);
+            if ((p[0] == 35 && p[1] == 35 && p[2] == 35) || (p[0] == 0 && p[1] == 0 && p[2] == 0)) ++cleared;
+        }
+    if (cleared * 100 > samples)
+        failures.push_back(std::to_string(cleared) + " of " + std::to_string(samples) +
+                           " sampled pixels show only the clear colour");
+    return failures;
+}
 
 TEST(GameRun, ABrokenLevelEndsTheProgramWithOneLineNamingTheFile) {
     e2e::GameProcess game;
@@ -34,21 +134,22 @@ TEST(GameRun, TheGameOpensItsWindowShowsTheIntroAndQuitsCleanlyWhenClosed) {
     game.Start();
     const unsigned long window = e2e::WaitForWindow("Tovi", 60s);
     ASSERT_NE(window, 0u) << game.Stderr();
-    // A few frames, then a screenshot taken from outside the program.
-    std::this_thread::sleep_for(1500ms);
+    // Screenshots taken from outside the program until the intro shows: a slow machine (or the
+    // sanitizer build) may still be loading when the window appears.
     const std::string shot = (game.Folder().parent_path() / "shot.png").string();
     const std::string command = "import -window root " + shot + " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    int w = 0, h = 0, n = 0;
-    unsigned char* pixels = stbi_load(shot.c_str(), &w, &h, &n, 3);
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_EQ(w, 1920);
-    EXPECT_EQ(h, 1080);
-    // Not black: at least the clear colour (35, 35, 35) fills the window.
-    long sum = 0;
-    for (int i = 0; i < w * h * 3; i += 3 * 97) sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
-    stbi_image_free(pixels);
-    EXPECT_GT(sum, 0);
+    std::vector<std::string> failures{"no screenshot taken"};
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    do {
+        std::this_thread::sleep_for(500ms);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const Screenshot picture(shot);
+        ASSERT_TRUE(picture.Loaded());
+        ASSERT_EQ(picture.mWidth, 1920);
+        ASSERT_EQ(picture.mHeight, 1080);
+        failures = IntroFailures(picture);
+    } while (!failures.empty() && std::chrono::steady_clock::now() < end);
+    for (const std::string& failure : failures) ADD_FAILURE() << failure;
 
     ASSERT_TRUE(e2e::SendClose(window));
     ASSERT_TRUE(game.WaitForExit(10s)) << "the game did not quit after its window was closed";
