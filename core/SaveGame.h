@@ -18,6 +18,9 @@ extern bool CheckPointActive;
 extern Vec2 CheckPointPosition;
 // [level][number]: level 0, 1, 2 are the game's three areas, number 0 to 2 the collectible within one.
 extern bool CollectedTable[3][3];
+// The checkpoint record under the names the level objects use: the same two values, not copies.
+inline bool& CheckpointFlag = CheckPointActive;
+inline Vec2& CheckpointPosition = CheckPointPosition;
 
 // "<Documents>/Tovi/Tovi.sav"; empty when the system names no documents folder.
 std::filesystem::path SaveFilePath();

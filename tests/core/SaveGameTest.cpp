@@ -85,7 +85,9 @@ TEST(SaveFile, FirstSaveMakesTheFolderAndWritesTheExactForm) {
 
 TEST(SaveFile, RoundTripRestoresTheProgressAndRequestsTheLevel) {
     SaveWorkspace ws;
-    SetProgress(true, {12.5f, 3.25f}, false);
+    SetProgress(false, {0, 0}, false);
+    CheckpointFlag = true;  // the level objects' names for the same record
+    CheckpointPosition = {12.5f, 3.25f};
     CollectedTable[0][0] = CollectedTable[1][2] = true;
     ASSERT_TRUE(SaveGameTo(SaveFilePath(), "forest"));
 
@@ -96,8 +98,9 @@ TEST(SaveFile, RoundTripRestoresTheProgressAndRequestsTheLevel) {
     EXPECT_EQ(level, "forest");
     EXPECT_EQ(request, 1);
     EXPECT_TRUE(CheckPointActive);
+    EXPECT_TRUE(CheckpointFlag);
     EXPECT_EQ(CheckPointPosition.x, 12.5f);
-    EXPECT_EQ(CheckPointPosition.y, 3.25f);
+    EXPECT_EQ(CheckpointPosition.y, 3.25f);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(CollectedTable[i][j], (i == 0 && j == 0) || (i == 1 && j == 2)) << i << "," << j;
