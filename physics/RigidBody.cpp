@@ -55,8 +55,12 @@ void RigidBody::Initialize() {
     pCollider = pOwner->GetComponent<Collider>();
     pOverrideStats = pOwner->GetComponent<OverrideStats>();
     PhysicsManager::GetInstance()->AddBody(this);
-    if (pOwner->GetComponentByName("TileMap")) kinematic = true;
+    const bool tileMap = pOwner->GetComponentByName("TileMap") != nullptr;
+    if (tileMap) kinematic = true;
     if (pCollider && !kinematic) pCollider->SetDynamic();
+    // A tile map's builder adds the Collider before the tile map itself is part of the object; next
+    // to a body listed earlier that Collider was initialised dynamic. A tile map's meshes are static.
+    else if (pCollider && tileMap) pCollider->SetStatic();
     ComputeMass();
 }
 

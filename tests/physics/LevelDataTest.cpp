@@ -9,11 +9,12 @@
 namespace {
 
 // Stands in for the renderer's tile map: the physics only asks whether an object has a component of
-// that name.
+// that name. Like the real one it adds its object's Collider when it is built, before it is itself
+// part of the object.
 class FakeTileMap : public Component {
 public:
     static RTTI sRTTI;
-    using Component::Component;
+    explicit FakeTileMap(GameObject* owner) : Component(owner) { GameObject::AddComponent<Collider>(owner); }
     void ToJson(Json::Value&) override {}
     void FromJson(const Json::Value&) override {}
     void Initialize() override {}
@@ -71,6 +72,29 @@ TEST_F(LevelDataTest, TileMapObjectIsStaticWithAKinematicBody) {
     EXPECT_EQ(Physics()->mStaticShapes.size(), 2u);
     EXPECT_TRUE(Physics()->mDynamicShapes.empty());
     EXPECT_EQ(Physics()->mBodies.size(), 1u);
+}
+
+// Whatever order the data lists the components in, a tile map's meshes are static: the tile map's
+// builder may initialise the Collider while the object has a body but not yet the tile map.
+TEST_F(LevelDataTest, TileMapObjectIsStaticInEveryComponentOrder) {
+    const char* orders[] = {
+        R"([{"name": "RigidBody"}, {"name": "TileMap"}, {"name": "Collider", "value": {"mColliders": [0]}}])",
+        R"([{"name": "RigidBody"}, {"name": "Collider", "value": {"mColliders": [0]}}, {"name": "TileMap"}])",
+        R"([{"name": "TileMap"}, {"name": "RigidBody"}, {"name": "Collider", "value": {"mColliders": [0]}}])",
+        R"([{"name": "Collider", "value": {"mColliders": [0]}}, {"name": "TileMap"}, {"name": "RigidBody"}])",
+        R"({"a": {"name": "RigidBody"}, "b": {"name": "TileMap"},
+            "c": {"name": "Collider", "value": {"mColliders": [0]}}})",
+    };
+    for (const char* components : orders) {
+        SCOPED_TRACE(components);
+        GameObject* map = Read(std::string(R"({"mName": "map", "mIsAlive": true, "mIsActive": true,
+            "pFirstChild": 0, "pSibling": 0, "mComponents": )") + components + "}");
+        EXPECT_FALSE(map->GetComponent<Collider>()->mIsDynamic);
+        EXPECT_EQ(Physics()->mStaticShapes.size(), 1u);
+        EXPECT_TRUE(Physics()->mDynamicShapes.empty());
+        GameObject::Destroy(map);
+        ObjectManager::GetInstance()->Cleanup();
+    }
 }
 
 TEST_F(LevelDataTest, DestroyedObjectLeavesEveryList) {
