@@ -24,9 +24,9 @@ void AudioEmitter::Start() {
 
 void AudioEmitter::Play() {
     AudioManager* audio = AudioManager::GetInstance();
-    // Paused, not stopped, where it was; the handle is dropped. A voice left paused is the first one
-    // the sound system takes back when all are busy, so it never costs a sound that is heard.
-    pChannel.setPaused(true);
+    // Stopped rather than paused: nothing ever resumes a channel whose handle was dropped, and such
+    // paused voices would hold on to the 32 voices the game has, cutting off sounds still heard.
+    pChannel.stop();
     audio->pSystem->playSound(SoundOf(pSound), nullptr, mPause, &pChannel);
     audio->AssignGroup(this);
     if (!mPositional) pChannel.setVolume(mVolume);
@@ -70,8 +70,8 @@ void AudioEmitter::Update() {
 }
 
 void AudioEmitter::Shutdown() {
-    // At process exit the sound system may be gone before the last objects are deleted; its channels
-    // went with it.
-    if (AudioManager::IsAvailable()) pChannel.setPaused(true);
+    // Stopped for the same reason as in Play. At process exit the sound system may be gone before the
+    // last objects are deleted; its channels went with it.
+    if (AudioManager::IsAvailable()) pChannel.stop();
     LeaveUpdateList();
 }

@@ -32,11 +32,11 @@ public:
     void Start() override;
     // Positional emitters: the distance attenuation.
     void Update() override;
-    // Pauses the channel and leaves the update list.
+    // Stops the channel and leaves the update list.
     void Shutdown() override;
     bool UsesResource(Resource* resource) override { return resource == pSound; }
 
-    // Pauses the previous channel, then starts pSound on a fresh one (paused when mPause is set) in the
+    // Stops the previous channel, then starts pSound on a fresh one (paused when mPause is set) in the
     // group of mType, looping by mLoop, at mVolume unless positional (a positional channel starts at
     // full volume until the next Update).
     void Play();

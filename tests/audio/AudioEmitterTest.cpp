@@ -140,34 +140,27 @@ TEST_F(AudioTest, TypeTwoEmitterPlaysOutsideBothGroupsWithTheSoundsOwnMode) {
     EXPECT_NEAR(out.soundingSeconds(), kShort, 0.002);
 }
 
-// Play pauses the channel it replaces where it was: only the newest sound is heard, and replaying far
-// more often than there are voices takes back the paused voices, never the music.
-TEST_F(AudioTest, ReplayingPausesTheEarlierChannelAndShutdownPausesTheLast) {
+// Play stops the channel it replaces: only the newest sound is heard, no earlier voice lingers
+// paused, and replaying far more often than there are voices leaves the music alone.
+TEST_F(AudioTest, ReplayingStopsTheEarlierChannelAndShutdownStopsTheLast) {
     pAudio->FromJson(Json::Value());
     pAudio->PlayMusic();
     pAudio->pMusicGroup->setVolume(0.0f);  // kept quiet so the emitter alone is measured
     AudioEmitter* emitter = MakeEmitter(MakeObject("Speaker"), "tone_a.wav");
     emitter->mType = EmitterGroup::SFX;
     emitter->mLoop = true;
-    emitter->Play();
-    const snd::Channel first = emitter->pChannel;
-    Render(0.1);
-    emitter->Play();
-    bool paused = false;
-    first.getPaused(&paused);
-    EXPECT_TRUE(paused);
-    EXPECT_TRUE(playing(first));  // paused, not stopped
-    EXPECT_TRUE(emitter->pChannel != first);
-
-    for (int i = 0; i < 40; ++i) emitter->Play();
+    snd::Channel previous;
+    for (int i = 0; i < 40; ++i) {
+        emitter->Play();
+        EXPECT_FALSE(playing(previous)) << "play " << i;
+        previous = emitter->pChannel;
+    }
     EXPECT_TRUE(playing(pAudio->pMusicChannel));
     EXPECT_NEAR(Render(0.3).rms(0.05, 0.3), kSineRms, 0.005);  // one tone, not a pile of them
 
     const snd::Channel last = emitter->pChannel;
     emitter->pOwner->RemoveComponent<AudioEmitter>();
-    paused = false;
-    last.getPaused(&paused);
-    EXPECT_TRUE(paused);
+    EXPECT_FALSE(playing(last));
     EXPECT_TRUE(UpdateList::GetInstance()->mEntries.empty());
     EXPECT_LT(Render(0.1).rms(0.0, 0.1), 1e-6);
 }
