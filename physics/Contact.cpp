@@ -146,7 +146,7 @@ void Contact::ApplyImpulse() {
         }
 
         Vec2 t = Sub(rv, Mul(mNormal, Dot(rv, mNormal)));
-        if (std::fabs(t.x) > kImpulseCutoff || std::fabs(t.y) > kImpulseCutoff) t = Mul(t, 1.0f / Length(t));
+        if (std::fabs(t.x) > kImpulseCutoff || std::fabs(t.y) > kImpulseCutoff) t = Div(t, Length(t));
         const float jt = -Dot(rv, t) / k / pointCount;
         if (std::fabs(jt) <= kImpulseCutoff) return;
         Vec2 friction;

@@ -33,7 +33,7 @@ void CircleVsCircle(const ShapeGeometry& a, const ShapeGeometry& b, Manifold& ou
         out.mPoint = a.mCenter;
         return;
     }
-    out.mNormal = Mul(d, 1.0f / dist);
+    out.mNormal = Div(d, dist);
     out.mPenetration = radii - dist;
     // The point lies at A's full mean size along the normal, not at its radius.
     out.mPoint = Add(a.mCenter, Mul(out.mNormal, dA));
@@ -91,7 +91,7 @@ void HalfVectors(const ShapeGeometry& g, Vec2& f, Vec2& h) {
 
 float Overlap(Vec2 u, Vec2 p1, Vec2 p2, Vec2 d) {
     const float len = Length(u);
-    const Vec2 e = Mul(u, 1.0f / len);
+    const Vec2 e = Div(u, len);
     return len + std::fabs(Dot(p1, e)) + std::fabs(Dot(p2, e)) - std::fabs(Dot(d, e));
 }
 
@@ -122,7 +122,7 @@ void BoxVsBox(const ShapeGeometry& a, const ShapeGeometry& b, Manifold& out) {
     }
     if (m < 0) return;
     out.mPenetration = m;
-    Vec2 normal = Mul(axis, 1.0f / Length(axis));
+    Vec2 normal = Div(axis, Length(axis));
     if (Dot(d, normal) < 0) normal = Neg(normal);
     out.mNormal = normal;
     out.mPoint = V(0, 0);

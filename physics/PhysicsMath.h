@@ -19,6 +19,8 @@ inline Vec2 V(float x, float y) {
 inline Vec2 Add(Vec2 a, Vec2 b) { return V(a.x + b.x, a.y + b.y); }
 inline Vec2 Sub(Vec2 a, Vec2 b) { return V(a.x - b.x, a.y - b.y); }
 inline Vec2 Mul(Vec2 a, float s) { return V(a.x * s, a.y * s); }
+// A true division per component: x * (1 / s) can differ from x / s in the last bit.
+inline Vec2 Div(Vec2 a, float s) { return V(a.x / s, a.y / s); }
 inline Vec2 Neg(Vec2 a) { return V(-a.x, -a.y); }
 inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float LengthSq(Vec2 a) { return Dot(a, a); }

@@ -11,7 +11,7 @@ float RayVsSegment(Vec2 o, Vec2 d, Vec2 p1, Vec2 p2) {
     const Vec2 e = Sub(p2, p1);
     const float len = Length(e);
     if (len == 0.0f) return -1.0f;
-    const Vec2 n = Mul(V(e.y, -e.x), 1.0f / len);
+    const Vec2 n = Div(V(e.y, -e.x), len);
     const float nd = Dot(n, d);
     // Parallel: no crossing. (Stated outright instead of relying on the infinities of the division.)
     if (nd == 0.0f) return -1.0f;

@@ -78,6 +78,34 @@ TEST(Narrowphase, PairTable) {
     }
 }
 
+// A unit normal is the vector divided by its length; multiplying by the reciprocal can differ in the
+// last bit, which then carries into every impulse and correction.
+TEST(Narrowphase, NormalsAreDividedByTheirLength) {
+    Manifold m;
+    Narrowphase::CircleVsCircle(Circle(0, 0, 1, 1), Circle(0.1f, 0.2f, 1, 1), m);
+    ASSERT_EQ(m.mPointCount, 1u);
+    const float len = std::sqrt(0.1f * 0.1f + 0.2f * 0.2f);
+    EXPECT_EQ(m.mNormal.x, 0.1f / len);
+    EXPECT_EQ(m.mNormal.y, 0.2f / len);
+
+    for (float rotation : {30.0f, 40.0f, 75.0f}) {
+        SCOPED_TRACE(rotation);
+        Narrowphase::BoxVsBox(Box(0, 0, 1, 1, rotation), Box(0.6f, 0.5f, 1, 1, rotation), m);
+        ASSERT_EQ(m.mPointCount, 1u);
+        const float theta = rotation * kDegToRad;
+        const Vec2 u1{std::cos(theta) * 0.5f, std::sin(theta) * 0.5f};
+        const Vec2 u2{-std::sin(theta) * 0.5f, std::cos(theta) * 0.5f};
+        bool found = false;
+        for (Vec2 u : {u1, u2}) {
+            const float l = std::sqrt(u.x * u.x + u.y * u.y);
+            const Vec2 e{u.x / l, u.y / l};
+            found = found || (m.mNormal.x == e.x && m.mNormal.y == e.y) ||
+                    (m.mNormal.x == -e.x && m.mNormal.y == -e.y);
+        }
+        EXPECT_TRUE(found) << m.mNormal.x << ", " << m.mNormal.y;
+    }
+}
+
 TEST(Narrowphase, BoundingCirclesAreStrict) {
     // Half diagonals of two unit boxes: sqrt(2) / 2 each.
     const float reach = std::sqrt(2.0f);

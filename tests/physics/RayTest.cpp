@@ -1,6 +1,8 @@
 // Ray tests against plain geometry.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "physics/RayCast.h"
 
 namespace {
@@ -51,6 +53,16 @@ TEST(Ray, SegmentRules) {
     // Past the segment's ends, and behind the origin.
     EXPECT_EQ(RayVsSegment({0, 0}, {1, 0}, {2, 1}, {2, 3}), -1.0f);
     EXPECT_EQ(RayVsSegment({0, 0}, {1, 0}, {-2, -1}, {-2, 1}), -1.0f);
+    // A slanted segment: its normal is (e.y, -e.x) divided by |e|.
+    {
+        const Vec2 p1{2, -1}, p2{2.0f + 0.2f, 1.3f};
+        const Vec2 e{p2.x - p1.x, p2.y - p1.y};
+        const float len = std::sqrt(e.x * e.x + e.y * e.y);
+        const Vec2 n{e.y / len, -e.x / len};
+        const Vec2 o{0.1f, 0.2f}, d{1, 0.3f};
+        const float t = ((n.x * p1.x + n.y * p1.y) - (n.x * o.x + n.y * o.y)) / (n.x * d.x + n.y * d.y);
+        EXPECT_EQ(RayVsSegment(o, d, p1, p2), t);
+    }
     // A segment of no length.
     EXPECT_EQ(RayVsSegment({0, 0}, {1, 0}, {2, 0}, {2, 0}), -1.0f);
 }

@@ -1,5 +1,8 @@
 // Integration, impulses and position correction of the unpaused step.
+#include <cmath>
+
 #include "PhysicsFixture.h"
+#include "physics/Contact.h"
 #include "physics/OverrideStats.h"
 
 namespace {
@@ -91,6 +94,39 @@ TEST_F(SolverTest, FrictionComesFromSideAOnly) {
 
     // The ground side's materials never mix in while A has a body.
     Physics()->Clear();
+}
+
+// On a slanted normal the friction direction is rv - (rv . n) n divided by its length.
+TEST_F(SolverTest, FrictionDirectionOnASlantedNormal) {
+    GameObject* object = Body("body", {0, 0});
+    RigidBody* body = BodyOf(object);
+    const float len = std::sqrt(0.1f * 0.1f + 0.2f * 0.2f);
+    const Vec2 n{0.1f / len, 0.2f / len};
+    Contact c;
+    Contact::Build(c, Mesh(object), Mesh(Object("ground", {1, 1})));
+    c.mRelation = CollideAndNotify;
+    c.mNormal = n;
+    c.mContactPoints[0] = {0, 0};
+    c.mPointCount = 1;
+    body->restitution = 0;
+    body->mVelocity = {0.1f, 0.6f};
+    ASSERT_EQ(body->mInverseMass, 1);
+    c.PreStep();
+    c.ApplyImpulse();
+
+    // Side A only: rv = -vA, k = 1, one point; the static test fails, so the dynamic friction acts.
+    const Vec2 rv{-0.1f, -0.6f};
+    const float vn = rv.x * n.x + rv.y * n.y;
+    const float j = -(0.0f + 0.5f) * vn / 1.0f / 1.0f;
+    Vec2 t{rv.x - n.x * vn, rv.y - n.y * vn};
+    const float tl = std::sqrt(t.x * t.x + t.y * t.y);
+    t = {t.x / tl, t.y / tl};
+    const float jt = -(rv.x * t.x + rv.y * t.y) / 1.0f / 1.0f;
+    ASSERT_GE(std::fabs(jt), j * 0.5f);
+    const Vec2 afterNormal{0.1f - n.x * j, 0.6f - n.y * j};
+    const float f = -j * 0.3f;
+    EXPECT_EQ(body->mVelocity.x, afterNormal.x - t.x * f);
+    EXPECT_EQ(body->mVelocity.y, afterNormal.y - t.y * f);
 }
 
 TEST_F(SolverTest, PositionCorrectionBeyondTheSlop) {
