@@ -41,7 +41,9 @@ public:
     virtual void ApplyProperties(const Json::Value& /*section*/) {}
     // Level open, after the components' start pass.
     virtual void OnLevelStart() {}
-    // Pause toggle, called before the session's flags change; pausing is true when the game pauses.
+    // Pause toggle; pausing is true when the game pauses. Menus and audio are called before the
+    // session's flags change (they look the cursor and player objects up), physics after (it copies the
+    // new flag). Also called with false when an unload clears a pause that no menu will resume.
     virtual void OnTogglePause(bool /*pausing*/) {}
     // The level read has added the two cursor objects ("___CustomCursor___" and "___CursorCam___").
     virtual void OnCursorObjectsAdded(GameObject* /*cursor*/, GameObject* /*cursorCamera*/) {}
