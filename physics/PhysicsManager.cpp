@@ -173,8 +173,7 @@ void PhysicsManager::DropContactsOf(ColliderMesh* mesh) {
 
 void PhysicsManager::SettleContactsOf(const std::vector<ColliderMesh*>& meshes, GameObject* owner) {
     if (meshes.empty()) return;
-    // Only the level unload deletes objects that are still alive (a clean-up deletes destroyed ones).
-    if (owner && owner->mIsAlive) mUnloadSeen = true;
+    // The session announces the unload (BeginUnload) before it deletes the level's objects.
     if (IsUnloading()) {
         // The whole level goes: no events, and no record may outlive the meshes. Every other record
         // goes with the level too, so they are all dropped at once.

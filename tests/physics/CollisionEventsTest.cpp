@@ -181,16 +181,20 @@ TEST_P(CollisionEventsTest, UnloadSendsNoCollisionEvents) {
     EXPECT_TRUE(Physics()->mPreviousContacts.empty());
 }
 
-TEST_P(CollisionEventsTest, UnloadRecognisedByTheDeletionOfALiveObject) {
-    GameObject* survivor = Object("survivor", {0.9f, 0});
-    Mesh(survivor, 0, 4);
-    GameObject* doomed = Body("doomed", {0, 0});
-    Mesh(doomed, 0, 2);
+TEST_P(CollisionEventsTest, RemovingALiveObjectsColliderLeavesTheOtherContactsAlone) {
+    GameObject* a = Body("A", {0, 0});
+    Mesh(a, 0, 2);
+    GameObject* b = Object("B", {0.9f, 0});
+    Mesh(b, 0, 4);
+    GameObject* c = Object("C", {-0.9f, 0});
+    Mesh(c, 0, 4);
     Physics()->Update();
     Log().clear();
-    GameObject::Destroy(doomed);
-    ObjectManager::GetInstance()->DestroyAll();
+    // Only an unload drops every contact; a collider taken off a live object drops its own.
+    b->RemoveComponent<Collider>();
     EXPECT_TRUE(Log().empty());
+    Physics()->Update();
+    EXPECT_EQ(Types(), (Strings{"Persisted:A", "Persisted:C"}));
 }
 
 TEST_P(CollisionEventsTest, DestroyedPartnerEndsItsContacts) {
