@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "BenchSupport.h"
 #include "core/GameObject.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
@@ -23,19 +24,8 @@
 
 namespace {
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-GameObject* MakeObject(Vec2 position, Vec2 size) {
-    GameObject* object = ObjectManager::GetInstance()->CreateObject();
-    Transform* transform = GameObject::AddComponent<Transform>(object);
-    transform->mPosition = position;
-    transform->mSize = size;
-    return object;
-}
+using bench::MakeObject;
+using bench::ThreadCpuSeconds;
 
 void MakeCamera(float zoom) { GameObject::AddComponent<Camera>(MakeObject({0.0f, 0.0f}, {zoom, zoom})); }
 

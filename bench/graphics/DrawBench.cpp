@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "core/GameObject.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
@@ -20,19 +21,8 @@
 
 namespace {
 
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-GameObject* MakeObject(Vec2 position, Vec2 size) {
-    GameObject* object = ObjectManager::GetInstance()->CreateObject();
-    Transform* transform = GameObject::AddComponent<Transform>(object);
-    transform->mPosition = position;
-    transform->mSize = size;
-    return object;
-}
+using bench::MakeObject;
+using bench::ThreadCpuSeconds;
 
 void RunCase(int count, int frames) {
     // Zoom 4 shows 240 x 135 units; the sprites fill a grid inside it.
