@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -13,6 +14,8 @@
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
 #include "graphics/ReportOnce.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,6 +61,52 @@ bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp
     if (packed && pixels) stbtt_PackFontRangesRenderIntoRects(&context, &info, &range, 1, rects.data());
     stbtt_PackEnd(&context);
     return packed;
+}
+
+// The atlas is written at every start, so it is written for speed: no row filter (a glyph atlas is
+// mostly runs of zero that deflate well as they are) and zlib's fastest level. The writer's settings
+// are shared, so they are put back afterwards.
+bool WriteAtlas(const std::string& path, int side, const unsigned char* pixels) {
+    const int level = stbi_write_png_compression_level;
+    const int filter = stbi_write_force_png_filter;
+    stbi_write_png_compression_level = 1;
+    stbi_write_force_png_filter = 0;
+    stbi_flip_vertically_on_write(0);
+    const bool written = stbi_write_png(path.c_str(), side, side, 1, pixels, side) != 0;
+    stbi_write_png_compression_level = level;
+    stbi_write_force_png_filter = filter;
+    return written;
+}
+
+// Whether the tree scan reaches this folder under exactly this text: "resources", then names that
+// are neither empty nor start with '.', joined by '/'.
+bool IsScannedFolder(const std::string& folder) {
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t slash = folder.find('/', start);
+        const std::string name = folder.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (first ? name != "resources" : name.empty() || name[0] == '.' || name.find('\\') != std::string::npos)
+            return false;
+        if (slash == std::string::npos) return true;
+        start = slash + 1;
+    }
+}
+
+// Makes the new atlas known as a rescan of the tree would. Since the start-up scan only the atlas can
+// have appeared, so where its path is one the scan walks, registering that one file (when it exists
+// and its name is still free: the first file of a name wins) gives the same registry without walking
+// the whole tree again; any other path gets the full rescan.
+void RegisterAtlas(ResourceManager& resources, const std::string& atlasPath, const std::string& atlasName) {
+    const std::size_t slash = atlasPath.rfind('/');
+    if (slash == std::string::npos || atlasPath.compare(slash + 1, std::string::npos, atlasName) != 0 ||
+        !IsScannedFolder(atlasPath.substr(0, slash))) {
+        resources.ScanResources();
+        return;
+    }
+    if (atlasName.empty() || atlasName[0] == '.' || resources.IsRegistered(atlasName)) return;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(atlasPath, ec)) || fs::is_directory(atlasPath, ec)) return;
+    resources.Register(atlasName, atlasPath.substr(0, slash + 1));
 }
 
 }  // namespace
@@ -131,10 +180,9 @@ bool Font::Bake(float s) {
     // Only the atlas's own texture is freed; a fall-back texture from an earlier failed write is not ours.
     if (pAtlas && pAtlas == resources->Find(atlasName)) pAtlas->Unload();
 
-    stbi_flip_vertically_on_write(0);
-    if (!stbi_write_png(mAtlasPath.c_str(), side, side, 1, pixels.data(), side))
+    if (!WriteAtlas(mAtlasPath, side, pixels.data()))
         ReportOnce(mAtlasPath + ": cannot write the font atlas; text of this font shows the error texture");
-    resources->ScanResources();
+    RegisterAtlas(*resources, mAtlasPath, atlasName);
     resources->Load(atlasName);
     pAtlas = resources->GetResource(atlasName);
 

@@ -5,8 +5,9 @@
 //
 // A bake renders the glyphs of the codes 32..122 at s x s pixels (s times the detail they are drawn
 // with) into a square greyscale atlas, writes it as a PNG beside the font ("fonts/Roboto-Medium.ttf"
-// -> "fonts/Roboto-Medium.png"), has the resource manager rescan its tree and loads the PNG back as the
-// atlas texture. The layout tables (glyph boxes, advances, kerning, line height) are for s pixels.
+// -> "fonts/Roboto-Medium.png"), makes it known to the resource manager as a rescan of its tree would
+// and loads the PNG back as the atlas texture. The layout tables (glyph boxes, advances, kerning, line
+// height) are for s pixels.
 //
 // A font file that cannot be read, and a size whose atlas would be empty or absurdly large, are
 // reported once and bake nothing: the font keeps its previous bake (none at first, which draws no text).
