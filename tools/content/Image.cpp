@@ -239,8 +239,31 @@ void Image::Blit(const Image& src, int dx, int dy) {
 }
 
 void Image::SavePng(const std::string& path) const {
+    // The game decodes its textures at start-up, so the files are made cheap to decode. They keep only
+    // the channels the picture uses (grey where red, green and blue agree everywhere, no alpha where
+    // every pixel is opaque): the loaders ask for RGBA, which gives back exactly these pixels. And no
+    // row filter: undoing the filters costs the decoder more than the little they save here.
+    bool grey = true, opaque = true;
+    for (const Rgba& p : mPixels) {
+        grey = grey && p.r == p.g && p.g == p.b;
+        opaque = opaque && p.a == 255;
+    }
+    const int channels = grey ? (opaque ? 1 : 2) : (opaque ? 3 : 4);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(mPixels.size() * static_cast<std::size_t>(channels));
+    for (const Rgba& p : mPixels) {
+        const uint8_t all[4] = {p.r, p.g, p.b, p.a};
+        if (grey) {
+            bytes.push_back(p.r);
+            if (!opaque) bytes.push_back(p.a);
+        } else {
+            bytes.insert(bytes.end(), all, all + (opaque ? 3 : 4));
+        }
+    }
+    stbi_write_force_png_filter = 0;
+    stbi_write_png_compression_level = 6;
     errno = 0;
-    if (!stbi_write_png(path.c_str(), mWidth, mHeight, 4, mPixels.data(), mWidth * 4))
+    if (!stbi_write_png(path.c_str(), mWidth, mHeight, channels, bytes.data(), mWidth * channels))
         throw ContentError(path, errno ? std::strerror(errno) : "PNG encoding failed");
 }
 
