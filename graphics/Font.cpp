@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
 #include "graphics/ReportOnce.h"
+#include "graphics/TextureLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -63,19 +65,38 @@ bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp
     return packed;
 }
 
-// The atlas is written at every start, so it is written for speed: no row filter (a glyph atlas is
-// mostly runs of zero that deflate well as they are) and zlib's fastest level. The writer's settings
-// are shared, so they are put back afterwards.
-bool WriteAtlas(const std::string& path, int side, const unsigned char* pixels) {
+struct AtlasWrite {
+    bool mWritten = false;  // what stbi_write_png answers: encoded, and the file opened
+    bool mIntact = false;   // and every byte reached the file
+};
+
+// Writes as stbi_write_png does (which does not check the write itself), noting whether the file
+// holds the whole image. The atlas is written at every start, so it is written for speed: no row
+// filter (a glyph atlas is mostly runs of zero that deflate well as they are) and zlib's fastest
+// level. The writer's settings are shared, so they are put back afterwards.
+AtlasWrite WriteAtlas(const std::string& path, int side, const unsigned char* pixels) {
     const int level = stbi_write_png_compression_level;
     const int filter = stbi_write_force_png_filter;
     stbi_write_png_compression_level = 1;
     stbi_write_force_png_filter = 0;
     stbi_flip_vertically_on_write(0);
-    const bool written = stbi_write_png(path.c_str(), side, side, 1, pixels, side) != 0;
+    std::vector<unsigned char> png;
+    const bool encoded = stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            auto* bytes = static_cast<std::vector<unsigned char>*>(context);
+            bytes->insert(bytes->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
+        },
+        &png, side, side, 1, pixels, side);
     stbi_write_png_compression_level = level;
     stbi_write_force_png_filter = filter;
-    return written;
+    AtlasWrite result;
+    if (!encoded) return result;
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+        result.mWritten = true;
+        const bool complete = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+        result.mIntact = std::fclose(file) == 0 && complete;
+    }
+    return result;
 }
 
 // Whether the tree scan reaches this folder under exactly this text: "resources", then names that
@@ -180,10 +201,15 @@ bool Font::Bake(float s) {
     // Only the atlas's own texture is freed; a fall-back texture from an earlier failed write is not ours.
     if (pAtlas && pAtlas == resources->Find(atlasName)) pAtlas->Unload();
 
-    if (!WriteAtlas(mAtlasPath, side, pixels.data()))
+    const AtlasWrite write = WriteAtlas(mAtlasPath, side, pixels.data());
+    if (!write.mWritten)
         ReportOnce(mAtlasPath + ": cannot write the font atlas; text of this font shows the error texture");
     RegisterAtlas(*resources, mAtlasPath, atlasName);
+    // The texture is made from the pixels just written rather than from decoding the file again: the
+    // same image, when the file holds all of it.
+    if (write.mIntact) StageGreyTexture(mAtlasPath, side, side, pixels.data());
     resources->Load(atlasName);
+    DropStagedTexture(mAtlasPath);
     pAtlas = resources->GetResource(atlasName);
 
     mSize = s;

@@ -4,10 +4,67 @@
 #include <stb_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
+#include "core/ResourcePrefetch.h"
+
+namespace {
+
+// What decoding an image file gives LoadTexture: the pixels, or the line to print about the file.
+struct DecodedImage {
+    unsigned char* mPixels = nullptr;  // RGBA, bottom row first; freed with std::free
+    int mWidth = 0;
+    int mHeight = 0;
+    std::string mProblem;
+
+    DecodedImage() = default;
+    DecodedImage(DecodedImage&& other) noexcept { *this = std::move(other); }
+    DecodedImage& operator=(DecodedImage&& other) noexcept {
+        if (this != &other) {
+            std::free(mPixels);
+            mPixels = other.mPixels;
+            mWidth = other.mWidth;
+            mHeight = other.mHeight;
+            mProblem = std::move(other.mProblem);
+            other.mPixels = nullptr;
+        }
+        return *this;
+    }
+    ~DecodedImage() { std::free(mPixels); }
+};
+
+// Decodes as LoadTexture always has. On a background thread the flip is asked for on that thread
+// alone (the program's own thread keeps the global setting, which others may change); stb keeps its
+// failure reason per thread.
+DecodedImage DecodeImage(const std::string& path) {
+    DecodedImage image;
+    // OpenGL takes texture row 0 as the bottom of the picture.
+    if (OnBackgroundThread())
+        stbi_set_flip_vertically_on_load_thread(1);
+    else
+        stbi_set_flip_vertically_on_load(1);
+    int channels = 0;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        image.mPixels = stbi_load_from_file(file, &image.mWidth, &image.mHeight, &channels, 4);
+        std::fclose(file);
+        if (!image.mPixels) image.mProblem = path + ": cannot decode the image (" + stbi_failure_reason() + ")";
+    } else {
+        image.mProblem = path + ": cannot open the image";
+    }
+    if (!image.mPixels) image.mWidth = image.mHeight = 0;
+    return image;
+}
+
+// Decoded ahead by path, for the loads to come.
+BackgroundResults<DecodedImage>& Decoded() {
+    static BackgroundResults<DecodedImage> sDecoded;
+    return sDecoded;
+}
+
+}  // namespace
 
 TextureData* LoadTexture(const std::string& path) {
     TextureData* data = new TextureData;
@@ -19,23 +76,14 @@ TextureData* LoadTexture(const std::string& path) {
         glBindTexture(GL_TEXTURE_2D, data->mTextureId);
     }
 
-    // OpenGL takes texture row 0 as the bottom of the picture.
+    // The global flip is left set, as it always was, whichever thread decoded this image.
     stbi_set_flip_vertically_on_load(1);
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* pixels = nullptr;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
-        std::fclose(file);
-        if (!pixels) std::cerr << path << ": cannot decode the image (" << stbi_failure_reason() << ")\n";
-    } else {
-        std::cerr << path << ": cannot open the image\n";
-    }
-    if (!pixels) width = height = 0;
+    DecodedImage image;
+    if (!Decoded().Take(path, image)) image = DecodeImage(path);
+    if (!image.mPixels) std::cerr << image.mProblem << "\n";
 
-    data->mWorldWidth = static_cast<float>(width) * 0.0078125f;
-    data->mWorldHeight = static_cast<float>(height) * 0.0078125f;
+    data->mWorldWidth = static_cast<float>(image.mWidth) * 0.0078125f;
+    data->mWorldHeight = static_cast<float>(image.mHeight) * 0.0078125f;
 
     if (hasContext) {
         const std::size_t slash = path.find_last_of('/');
@@ -45,10 +93,10 @@ TextureData* LoadTexture(const std::string& path) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        if (pixels)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (image.mPixels)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.mWidth, image.mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.mPixels);
     }
-    stbi_image_free(pixels);
     return data;
 }
 
@@ -58,12 +106,34 @@ void UnloadTexture(TextureData* data) {
     delete data;
 }
 
+void StageGreyTexture(const std::string& path, int width, int height, const unsigned char* grey) {
+    DecodedImage image;
+    image.mPixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(width) * height * 4));
+    if (!image.mPixels) return;  // the load decodes the file instead
+    image.mWidth = width;
+    image.mHeight = height;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* from = grey + static_cast<std::size_t>(height - 1 - y) * width;
+        unsigned char* to = image.mPixels + static_cast<std::size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x, to += 4) to[0] = to[1] = to[2] = from[x], to[3] = 255;
+    }
+    Decoded().Put(path, std::move(image));
+}
+
+void DropStagedTexture(const std::string& path) { Decoded().Drop(path); }
+
 namespace {
-const bool kTextureLoaderInstalled = (ResourceManager::SetLoader(
-                                          ResourceKind::Texture,
-                                          [](const Resource& resource) -> void* {
-                                              return LoadTexture(resource.mPathName);
-                                          },
-                                          [](void* data) { UnloadTexture(static_cast<TextureData*>(data)); }),
-                                      true);
+const bool kTextureLoaderInstalled = [] {
+    ResourceManager::SetLoader(
+        ResourceKind::Texture, [](const Resource& resource) -> void* { return LoadTexture(resource.mPathName); },
+        [](void* data) { UnloadTexture(static_cast<TextureData*>(data)); });
+    ResourcePrefetch::SetPrefetcher(
+        ResourceKind::Texture,
+        [](const Resource& resource) {
+            const std::string path = resource.mPathName;
+            return Decoded().Start(path, [path] { return DecodeImage(path); });
+        },
+        [](const Resource& resource) { Decoded().Drop(resource.mPathName); });
+    return true;
+}();
 }  // namespace

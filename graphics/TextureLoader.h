@@ -1,7 +1,9 @@
 #pragma once
 // Textures (".png", ".jpg") decode into an OpenGL texture and its size in world units (pixels / 128).
 // This file installs the two functions below as the resource manager's texture kind from a static
-// initialiser, so every texture resource of a program that links the graphics layer goes through them.
+// initialiser, so every texture resource of a program that links the graphics layer goes through them,
+// and decodes textures ahead on background threads when a batch of loads is announced (see
+// core/ResourcePrefetch.h).
 #include <string>
 
 struct TextureData;
@@ -13,3 +15,9 @@ struct TextureData;
 TextureData* LoadTexture(const std::string& path);
 // Deletes the texture and frees its record.
 void UnloadTexture(TextureData* data);
+
+// Hands the next LoadTexture of exactly this path the pixels its file holds, a greyscale image of
+// width x height with the top row first (as written), so that a file just written from them is not
+// decoded again. DropStagedTexture frees them when no load took them.
+void StageGreyTexture(const std::string& path, int width, int height, const unsigned char* grey);
+void DropStagedTexture(const std::string& path);
