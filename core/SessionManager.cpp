@@ -14,6 +14,7 @@
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
+#include "core/ResourcePrefetch.h"
 #include "core/UpdateList.h"
 #include "core/Window.h"
 
@@ -116,6 +117,9 @@ void SessionManager::EndFrame() {
 
 void SessionManager::OpenLevel() {
     const std::string path = pResourceManager->GetResource(mLevelName + ".level")->mPathName;
+    // What the property file names (the level's music) decodes while the level's objects are read.
+    ResourcePrefetch ahead;
+    ahead.AddReferencesOfFile("resources/properties/" + mLevelName + ".property");
     mLevelStream.open(path);
     if (!mLevelStream.is_open()) throw Exception("Could not open level with name : " + path, 4);
     {

@@ -94,7 +94,18 @@ Result System::createSound(const void* data, std::size_t length, unsigned mode, 
     std::string error;
     Result result = decodeFromMemory(data, length, &decoded, &error);
     if (result != Result::Ok) return fail(result, error);
+    return makeSound(decoded, mode, sound);
+}
 
+Result System::createSound(DecodeOutcome decoded, unsigned mode, Sound** sound) {
+    if (!sound) return fail(Result::ErrInvalidParam, "createSound without a place for the sound");
+    *sound = nullptr;
+    if (!ready()) return fail(Result::ErrNotInitialized, "createSound before init");
+    if (decoded.mResult != Result::Ok) return fail(decoded.mResult, decoded.mError);
+    return makeSound(decoded.mSound, mode, sound);
+}
+
+Result System::makeSound(const DecodedSound& decoded, unsigned mode, Sound** sound) {
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);

@@ -11,6 +11,7 @@
 
 #include "audio/sound/Channel.h"
 #include "audio/sound/ChannelGroup.h"
+#include "audio/sound/Decoder.h"
 #include "audio/sound/OpenAlOutput.h"
 #include "audio/sound/Sound.h"
 #include "audio/sound/SoundTypes.h"
@@ -34,6 +35,9 @@ public:
     // Decodes a whole file image (WAV, MP3, OGG, FLAC); the bytes are copied, the caller may free them.
     // mode: ModeLoopNormal makes the sound's channels loop unless told otherwise.
     Result createSound(const void* data, std::size_t length, unsigned mode, Sound** sound);
+    // The same from a decode of the file image done ahead (possibly on another thread): the same
+    // checks in the same order, the same sound or the same failure.
+    Result createSound(DecodeOutcome decoded, unsigned mode, Sound** sound);
     // A new group directly under the master.
     Result createChannelGroup(const char* name, ChannelGroup** group);
     Result getMasterChannelGroup(ChannelGroup** group);
@@ -83,6 +87,8 @@ private:
 
     bool ready();  // initialised; makes our context current
     Result fail(Result result, std::string message);
+    // The OpenAL buffer and the sound for decoded PCM (the context is current).
+    Result makeSound(const DecodedSound& decoded, unsigned mode, Sound** sound);
     // The live voice a handle names, or null. Notices a sound that has just ended and frees its voice.
     Voice* voiceOf(const Channel& channel);
     bool hasEnded(const Voice& voice) const;
