@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "audio/sound/Decoder.h"
 
@@ -46,9 +47,24 @@ bool System::ready() {
 
 Result System::init(int maxChannels, unsigned /*flags*/, const Config* config) {
     if (mInitialized) return fail(Result::ErrInvalidParam, "the sound system is already initialised");
-    if (maxChannels <= 0) return fail(Result::ErrInvalidParam, "the channel count must be positive");
+    if (maxChannels <= 0) {
+        if (mAhead.mDone) mOutput.close();  // as if it had never been opened
+        mAhead = OpenedAhead();
+        return fail(Result::ErrInvalidParam, "the channel count must be positive");
+    }
     std::string error;
-    Result result = mOutput.open(config ? *config : defaultConfig(), &error);
+    std::string notice;
+    Result result;
+    if (mAhead.mDone) {
+        result = mAhead.mResult;
+        error = mAhead.mError;
+        notice = mAhead.mNotice;
+        mAhead = OpenedAhead();
+        mOutput.restartClock();  // time runs for the silent output from init on, as always
+    } else {
+        result = mOutput.open(config ? *config : defaultConfig(), &error, &notice);
+    }
+    if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
     if (result != Result::Ok) return fail(result, error);
 
     // Stereo data goes straight to the two outputs instead of being placed at +-30 degrees; with mono
@@ -77,6 +93,12 @@ Result System::init(int maxChannels, unsigned /*flags*/, const Config* config) {
     }
     mInitialized = true;
     return Result::Ok;
+}
+
+void System::openAhead(const Config* config) {
+    if (mInitialized || mAhead.mDone) return;
+    mAhead.mResult = mOutput.open(config ? *config : defaultConfig(), &mAhead.mError, &mAhead.mNotice);
+    mAhead.mDone = true;
 }
 
 Result System::set3DSettings(float dopplerScale, float distanceFactor, float rolloffScale) {

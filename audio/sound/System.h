@@ -29,6 +29,11 @@ public:
     // maxChannels voices play at once; a further sound steals one (paused voices first, then the
     // oldest one-shot, then the oldest loop). flags are reserved and ignored.
     Result init(int maxChannels, unsigned flags = 0, const Config* config = nullptr);
+    // Opens the output that init() would open, ahead of it and possibly on another thread: that is
+    // the slow part of starting (a new OpenAL context clears megabytes of mixing state). Nothing else
+    // may touch the system until init(), which then takes this output, or its failure, instead of
+    // opening one, and says what it would have said, when it would have said it.
+    void openAhead(const Config* config = nullptr);
     // Accepted and kept for the callers' sake: nothing here is positioned in space.
     Result set3DSettings(float dopplerScale, float distanceFactor, float rolloffScale);
 
@@ -100,6 +105,12 @@ private:
     Result releaseGroup(ChannelGroup* group);
 
     OpenAlOutput mOutput;
+    struct OpenedAhead {
+        bool mDone = false;
+        Result mResult = Result::Ok;
+        std::string mError;
+        std::string mNotice;
+    } mAhead;
     bool mInitialized = false;
     bool mDirectChannels = false;
     std::vector<Voice> mVoices;
