@@ -14,6 +14,7 @@
 
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
+#include "core/ResourcePrefetch.h"
 #include "graphics/ReportOnce.h"
 #include "graphics/TextureLoader.h"
 
@@ -130,6 +131,81 @@ void RegisterAtlas(ResourceManager& resources, const std::string& atlasPath, con
     resources.Register(atlasName, atlasPath.substr(0, slash + 1));
 }
 
+// The part of a bake that needs nothing but the font file: read and checked, the glyphs packed and
+// rendered, and the atlas texture's pixels made (as decoding the atlas file would give them). It may
+// run ahead on a background thread (the font resource is decoded ahead like any texture); Bake does
+// the rest, reporting a failure found here at its own turn.
+struct BakeWork {
+    enum class Outcome { Unreadable, NotAFont, BadSize, DoesNotFit, Baked };
+    Outcome mOutcome = Outcome::Unreadable;
+    float mSize = 0.0f;
+    int mFirstChar = 0;
+    int mCharCount = 0;
+    float mWanted = 0.0f;  // the side the size asks for
+    std::vector<unsigned char> mBytes;  // the font file; the tables are read from it after
+    int mSide = 0;
+    std::vector<stbtt_packedchar> mPacked;
+    std::vector<unsigned char> mPixels;  // side x side coverage, top row first
+    std::vector<unsigned char> mTexturePixels;  // RGBA, bottom row first
+
+    bool IsFor(float size, int firstChar, int charCount) const {
+        return mSize == size && mFirstChar == firstChar && mCharCount == charCount;
+    }
+};
+
+BakeWork PrepareBake(const std::string& fontPath, float s, int firstChar, int charCount) {
+    BakeWork work;
+    work.mSize = s;
+    work.mFirstChar = firstChar;
+    work.mCharCount = charCount;
+    std::ifstream file(fontPath, std::ios::binary);
+    if (file) work.mBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file || work.mBytes.empty()) return work;
+    stbtt_fontinfo info;
+    work.mOutcome = BakeWork::Outcome::NotAFont;
+    if (!LooksLikeAFont(work.mBytes) || !stbtt_InitFont(&info, work.mBytes.data(), 0)) return work;
+
+    // The atlas side s * s * 5, truncated; glyphs are packed at a pixel height of s * s.
+    const float glyphHeight = s * s;
+    work.mWanted = glyphHeight * 5.0f;
+    work.mOutcome = BakeWork::Outcome::BadSize;
+    if (!(work.mWanted >= 1.0f) || !(work.mWanted <= static_cast<float>(Font::kMaxAtlasSide))) return work;
+
+    work.mPacked.assign(static_cast<std::size_t>(charCount), stbtt_packedchar{});
+    std::vector<stbrp_rect> rects(static_cast<std::size_t>(charCount));
+    stbtt_pack_range range{};
+    range.font_size = glyphHeight;
+    range.first_unicode_codepoint_in_range = firstChar;
+    range.num_chars = charCount;
+    range.chardata_for_range = work.mPacked.data();
+
+    // The side formula does not promise room for every glyph: grow by a quarter until they all fit.
+    int side = static_cast<int>(work.mWanted);
+    work.mOutcome = BakeWork::Outcome::DoesNotFit;
+    while (!Pack(info, range, rects, side, nullptr)) {
+        if (side >= Font::kMaxAtlasSide) return work;
+        side = std::min(Font::kMaxAtlasSide, side + std::max(side / 4, 1));
+    }
+    work.mSide = side;
+    work.mPixels.assign(static_cast<std::size_t>(side) * side, 0);
+    Pack(info, range, rects, side, work.mPixels.data());
+
+    // Grey g reads as (g, g, g, 255), and the texture's row 0 is the picture's bottom row.
+    work.mTexturePixels.resize(work.mPixels.size() * 4);
+    for (int y = 0; y < side; ++y) {
+        const unsigned char* from = work.mPixels.data() + static_cast<std::size_t>(side - 1 - y) * side;
+        unsigned char* to = work.mTexturePixels.data() + static_cast<std::size_t>(y) * side * 4;
+        for (int x = 0; x < side; ++x, to += 4) to[0] = to[1] = to[2] = from[x], to[3] = 255;
+    }
+    work.mOutcome = BakeWork::Outcome::Baked;
+    return work;
+}
+
+BackgroundResults<BakeWork>& BakesAhead() {
+    static BackgroundResults<BakeWork> sBakes;
+    return sBakes;
+}
+
 }  // namespace
 
 Font* Font::Of(const Resource* resource) {
@@ -151,50 +227,35 @@ Font::Font(const std::string& fontPath, float size) : mFontPath(fontPath), mAtla
 }
 
 bool Font::Bake(float s) {
-    std::ifstream file(mFontPath, std::ios::binary);
-    std::vector<unsigned char> bytes;
-    if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file || bytes.empty()) {
-        ReportOnce(mFontPath + ": cannot read the font file; its text is not drawn");
-        return false;
-    }
-    stbtt_fontinfo info;
-    if (!LooksLikeAFont(bytes) || !stbtt_InitFont(&info, bytes.data(), 0)) {
-        ReportOnce(mFontPath + ": not a TrueType font; its text is not drawn");
-        return false;
-    }
-
-    // The atlas side s * s * 5, truncated; glyphs are packed at a pixel height of s * s.
-    const float glyphHeight = s * s;
-    const float wanted = glyphHeight * 5.0f;
-    if (!(wanted >= 1.0f) || !(wanted <= static_cast<float>(kMaxAtlasSide))) {
-        ReportOnce(mFontPath + ": size " + std::to_string(s) + " needs an atlas of " + std::to_string(wanted) +
-                   " pixels a side (1 to " + std::to_string(kMaxAtlasSide) + " can be baked); the font keeps " +
-                   (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
-        return false;
-    }
-
-    std::vector<stbtt_packedchar> packed(mCharCount);
-    std::vector<stbrp_rect> rects(mCharCount);
-    stbtt_pack_range range{};
-    range.font_size = glyphHeight;
-    range.first_unicode_codepoint_in_range = mFirstChar;
-    range.num_chars = mCharCount;
-    range.chardata_for_range = packed.data();
-
-    // The side formula does not promise room for every glyph: grow by a quarter until they all fit.
-    int side = static_cast<int>(wanted);
-    while (!Pack(info, range, rects, side, nullptr)) {
-        if (side >= kMaxAtlasSide) {
+    BakeWork work;
+    if (!BakesAhead().Take(mFontPath, work) || !work.IsFor(s, mFirstChar, mCharCount))
+        work = PrepareBake(mFontPath, s, mFirstChar, mCharCount);
+    switch (work.mOutcome) {
+        case BakeWork::Outcome::Unreadable:
+            ReportOnce(mFontPath + ": cannot read the font file; its text is not drawn");
+            return false;
+        case BakeWork::Outcome::NotAFont:
+            ReportOnce(mFontPath + ": not a TrueType font; its text is not drawn");
+            return false;
+        case BakeWork::Outcome::BadSize:
+            ReportOnce(mFontPath + ": size " + std::to_string(s) + " needs an atlas of " +
+                       std::to_string(work.mWanted) + " pixels a side (1 to " + std::to_string(kMaxAtlasSide) +
+                       " can be baked); the font keeps " +
+                       (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
+            return false;
+        case BakeWork::Outcome::DoesNotFit:
             ReportOnce(mFontPath + ": the glyphs of size " + std::to_string(s) + " do not fit an atlas of " +
                        std::to_string(kMaxAtlasSide) + " pixels a side; the font keeps " +
                        (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
             return false;
-        }
-        side = std::min(kMaxAtlasSide, side + std::max(side / 4, 1));
+        case BakeWork::Outcome::Baked:
+            break;
     }
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(side) * side, 0);
-    Pack(info, range, rects, side, pixels.data());
+    stbtt_fontinfo info;
+    stbtt_InitFont(&info, work.mBytes.data(), 0);  // checked by the preparation
+    const int side = work.mSide;
+    const std::vector<unsigned char>& pixels = work.mPixels;
+    const std::vector<stbtt_packedchar>& packed = work.mPacked;
 
     ResourceManager* resources = ResourceManager::GetInstance();
     const std::string atlasName = BareFileName(mAtlasPath);
@@ -207,7 +268,7 @@ bool Font::Bake(float s) {
     RegisterAtlas(*resources, mAtlasPath, atlasName);
     // The texture is made from the pixels just written rather than from decoding the file again: the
     // same image, when the file holds all of it.
-    if (write.mIntact) StageGreyTexture(mAtlasPath, side, side, pixels.data());
+    if (write.mIntact) StageTexture(mAtlasPath, side, side, std::move(work.mTexturePixels));
     resources->Load(atlasName);
     DropStagedTexture(mAtlasPath);
     pAtlas = resources->GetResource(atlasName);
@@ -264,9 +325,21 @@ bool Font::Bake(float s) {
 }
 
 namespace {
-const bool kFontLoaderInstalled = (ResourceManager::SetLoader(
-                                       ResourceKind::Font,
-                                       [](const Resource& resource) -> void* { return new Font(resource.mPathName, 11.0f); },
-                                       [](void* data) { delete static_cast<Font*>(data); }),
-                                   true);
+// A font resource is baked at this size.
+constexpr float kLoadedSize = 11.0f;
+
+const bool kFontLoaderInstalled = [] {
+    ResourceManager::SetLoader(
+        ResourceKind::Font, [](const Resource& resource) -> void* { return new Font(resource.mPathName, kLoadedSize); },
+        [](void* data) { delete static_cast<Font*>(data); });
+    ResourcePrefetch::SetPrefetcher(
+        ResourceKind::Font,
+        [](const Resource& resource) {
+            const std::string path = resource.mPathName;
+            // The glyph range of every Font (see Font.h); Bake checks it before it takes the work.
+            return BakesAhead().Start(path, [path] { return PrepareBake(path, kLoadedSize, 32, 91); });
+        },
+        [](const Resource& resource) { BakesAhead().Drop(resource.mPathName); });
+    return true;
+}();
 }  // namespace

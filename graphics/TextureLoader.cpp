@@ -4,8 +4,9 @@
 #include <stb_image.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
@@ -15,25 +16,19 @@ namespace {
 
 // What decoding an image file gives LoadTexture: the pixels, or the line to print about the file.
 struct DecodedImage {
-    unsigned char* mPixels = nullptr;  // RGBA, bottom row first; freed with std::free
+    struct StbFree {
+        void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+    };
+    std::unique_ptr<unsigned char, StbFree> mDecoded;  // from stb_image
+    std::vector<unsigned char> mStaged;                 // or handed over (StageTexture)
     int mWidth = 0;
     int mHeight = 0;
     std::string mProblem;
 
-    DecodedImage() = default;
-    DecodedImage(DecodedImage&& other) noexcept { *this = std::move(other); }
-    DecodedImage& operator=(DecodedImage&& other) noexcept {
-        if (this != &other) {
-            std::free(mPixels);
-            mPixels = other.mPixels;
-            mWidth = other.mWidth;
-            mHeight = other.mHeight;
-            mProblem = std::move(other.mProblem);
-            other.mPixels = nullptr;
-        }
-        return *this;
+    // RGBA, bottom row first; null when the file did not decode.
+    const unsigned char* Pixels() const {
+        return mDecoded ? mDecoded.get() : mStaged.empty() ? nullptr : mStaged.data();
     }
-    ~DecodedImage() { std::free(mPixels); }
 };
 
 // Decodes as LoadTexture always has. On a background thread the flip is asked for on that thread
@@ -48,13 +43,13 @@ DecodedImage DecodeImage(const std::string& path) {
         stbi_set_flip_vertically_on_load(1);
     int channels = 0;
     if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        image.mPixels = stbi_load_from_file(file, &image.mWidth, &image.mHeight, &channels, 4);
+        image.mDecoded.reset(stbi_load_from_file(file, &image.mWidth, &image.mHeight, &channels, 4));
         std::fclose(file);
-        if (!image.mPixels) image.mProblem = path + ": cannot decode the image (" + stbi_failure_reason() + ")";
+        if (!image.mDecoded) image.mProblem = path + ": cannot decode the image (" + stbi_failure_reason() + ")";
     } else {
         image.mProblem = path + ": cannot open the image";
     }
-    if (!image.mPixels) image.mWidth = image.mHeight = 0;
+    if (!image.mDecoded) image.mWidth = image.mHeight = 0;
     return image;
 }
 
@@ -80,7 +75,8 @@ TextureData* LoadTexture(const std::string& path) {
     stbi_set_flip_vertically_on_load(1);
     DecodedImage image;
     if (!Decoded().Take(path, image)) image = DecodeImage(path);
-    if (!image.mPixels) std::cerr << image.mProblem << "\n";
+    const unsigned char* pixels = image.Pixels();
+    if (!pixels) std::cerr << image.mProblem << "\n";
 
     data->mWorldWidth = static_cast<float>(image.mWidth) * 0.0078125f;
     data->mWorldHeight = static_cast<float>(image.mHeight) * 0.0078125f;
@@ -93,9 +89,8 @@ TextureData* LoadTexture(const std::string& path) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        if (image.mPixels)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.mWidth, image.mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.mPixels);
+        if (pixels)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.mWidth, image.mHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
     return data;
 }
@@ -106,17 +101,11 @@ void UnloadTexture(TextureData* data) {
     delete data;
 }
 
-void StageGreyTexture(const std::string& path, int width, int height, const unsigned char* grey) {
+void StageTexture(const std::string& path, int width, int height, std::vector<unsigned char> rgba) {
     DecodedImage image;
-    image.mPixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(width) * height * 4));
-    if (!image.mPixels) return;  // the load decodes the file instead
+    image.mStaged = std::move(rgba);
     image.mWidth = width;
     image.mHeight = height;
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* from = grey + static_cast<std::size_t>(height - 1 - y) * width;
-        unsigned char* to = image.mPixels + static_cast<std::size_t>(y) * width * 4;
-        for (int x = 0; x < width; ++x, to += 4) to[0] = to[1] = to[2] = from[x], to[3] = 255;
-    }
     Decoded().Put(path, std::move(image));
 }
 

@@ -5,6 +5,7 @@
 // and decodes textures ahead on background threads when a batch of loads is announced (see
 // core/ResourcePrefetch.h).
 #include <string>
+#include <vector>
 
 struct TextureData;
 
@@ -16,8 +17,8 @@ TextureData* LoadTexture(const std::string& path);
 // Deletes the texture and frees its record.
 void UnloadTexture(TextureData* data);
 
-// Hands the next LoadTexture of exactly this path the pixels its file holds, a greyscale image of
-// width x height with the top row first (as written), so that a file just written from them is not
-// decoded again. DropStagedTexture frees them when no load took them.
-void StageGreyTexture(const std::string& path, int width, int height, const unsigned char* grey);
+// Hands the next LoadTexture of exactly this path the pixels its file holds (RGBA, bottom row first,
+// as decoding the file gives them), so that a file just written from them is not decoded again.
+// DropStagedTexture frees them when no load took them.
+void StageTexture(const std::string& path, int width, int height, std::vector<unsigned char> rgba);
 void DropStagedTexture(const std::string& path);

@@ -1,6 +1,7 @@
 // Textures decoded ahead: the load makes the same texture it would have made from the file, a file
 // that does not decode is reported by its load and only then, nothing decoded for a batch that ended
-// without loading it is used later, and the font atlas made from the baked pixels equals the file.
+// without loading it is used later, the font atlas made from the baked pixels equals the file, and a
+// font baked ahead is the font baked in place.
 #include <glad/gl.h>
 #include <stb_image.h>
 
@@ -113,6 +114,43 @@ TEST_F(TexturePrefetchTest, TheAtlasTextureIsTheImageOfTheAtlasFile) {
     const std::vector<unsigned char> fromFile(file, file + static_cast<std::size_t>(side) * side * 4);
     stbi_image_free(file);
     EXPECT_TRUE(TexturePixels(font->pAtlas, side, side) == fromFile);
+}
+
+TEST_F(TexturePrefetchTest, AFontBakedAheadIsTheFontBakedInPlace) {
+    // The start-up preloads bake the font resource ahead; a Font made here bakes in place.
+    const Font* ahead = Font::Of(ResourceManager::GetInstance()->GetResource("Roboto-Medium.ttf"));
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_TRUE(ahead->IsBaked());
+    const Font inPlace("resources/fonts/Roboto-Medium.ttf", 11.0f);
+    ASSERT_TRUE(inPlace.IsBaked());
+    EXPECT_EQ(ahead->mAtlasSide, inPlace.mAtlasSide);
+    EXPECT_EQ(ahead->mLineHeight, inPlace.mLineHeight);
+    EXPECT_EQ(ahead->mKerning, inPlace.mKerning);
+    ASSERT_EQ(ahead->mGlyphs.size(), inPlace.mGlyphs.size());
+    for (std::size_t i = 0; i < ahead->mGlyphs.size(); ++i) {
+        const Glyph& a = ahead->mGlyphs[i];
+        const Glyph& b = inPlace.mGlyphs[i];
+        EXPECT_TRUE(a.code == b.code && a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 &&
+                    a.s0 == b.s0 && a.t0 == b.t0 && a.s1 == b.s1 && a.t1 == b.t1 && a.advance == b.advance)
+            << "glyph " << a.code;
+    }
+}
+
+TEST_F(TexturePrefetchTest, AFontThatCannotBeBakedAheadIsReportedByItsLoadAlone) {
+    mWorkspace->WriteFile("resources/fonts/Broken.ttf", "not a font");
+    ResourceManager::GetInstance()->ScanResources();
+    testing::internal::CaptureStderr();
+    ResourcePrefetch batch;
+    batch.Add("Broken.ttf");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing is said ahead of the load";
+    testing::internal::CaptureStderr();
+    const Font* broken = Font::Of(ResourceManager::GetInstance()->GetResource("Broken.ttf"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_NE(broken, nullptr);
+    EXPECT_FALSE(broken->IsBaked());
+    EXPECT_NE(said.find("resources/fonts/Broken.ttf: not a TrueType font; its text is not drawn"), std::string::npos)
+        << said;
 }
 
 }  // namespace
