@@ -17,6 +17,7 @@
 #include "core/ResourcePrefetch.h"
 #include "core/UpdateList.h"
 #include "core/Window.h"
+#include "core/platform/Allocator.h"
 
 namespace {
 EngineService* Service(ServiceSlot slot) { return EngineServices::Get(slot); }
@@ -34,6 +35,7 @@ SessionManager* SessionManager::GetInstance(const char* levelStreamPath) {
 }
 
 SessionManager::SessionManager(const char*) {
+    platform::KeepFreedMemoryForReuse();  // before the first thread starts
     // The start-up order matters: audio's system object exists before anything else, the window and
     // its GL context before the graphics manager compiles its programs, and the audio system is
     // initialised before the resource scan preloads the default sounds.
