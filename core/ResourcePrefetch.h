@@ -13,8 +13,8 @@
 //         ...                                   // the loads take the results as they come to them
 //     }                                         // the rest is dropped
 //
-// Layers install a prefetcher per kind (graphics: textures, audio: sounds); kinds without one are not
-// done ahead.
+// Layers install a prefetcher per kind (graphics: textures and the font bake, audio: sounds); kinds
+// without one are not done ahead.
 #include <json/value.h>
 
 #include <condition_variable>
