@@ -3,7 +3,9 @@
 #include <stb_image_write.h>
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -66,32 +68,58 @@ bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp
     return packed;
 }
 
+// The atlas as a greyscale PNG. It is written at every start, so it is made for speed: no row filter
+// (a glyph atlas is mostly runs of zero that deflate well as they are) and zlib's fastest level. Made
+// here rather than by stb_image_write, whose settings are shared by every thread, so that it can be
+// made ahead on a background thread; the bytes are those stb_image_write gives for the same settings.
+// Empty when it cannot be made.
+std::vector<unsigned char> EncodeAtlas(const unsigned char* pixels, int side) {
+    const std::size_t row = static_cast<std::size_t>(side) + 1;
+    std::vector<unsigned char> filtered(row * static_cast<std::size_t>(side), 0);  // filter byte 0: none
+    for (int y = 0; y < side; ++y)
+        std::copy(pixels + static_cast<std::size_t>(y) * side, pixels + static_cast<std::size_t>(y + 1) * side,
+                  filtered.begin() + static_cast<std::ptrdiff_t>(row * y + 1));
+    uLongf deflatedSize = compressBound(static_cast<uLong>(filtered.size()));
+    std::vector<unsigned char> deflated(deflatedSize);
+    if (compress2(deflated.data(), &deflatedSize, filtered.data(), static_cast<uLong>(filtered.size()), 1) != Z_OK)
+        return {};
+    deflated.resize(deflatedSize);
+
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto put32 = [&png](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<unsigned char>(v >> shift));
+    };
+    auto chunk = [&](const char* type, const unsigned char* data, std::size_t size) {
+        put32(static_cast<std::uint32_t>(size));
+        const std::size_t start = png.size();
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data, data + size);
+        put32(static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(size + 4))));
+    };
+    const std::uint32_t s = static_cast<std::uint32_t>(side);
+    const unsigned char header[13] = {static_cast<unsigned char>(s >> 24), static_cast<unsigned char>(s >> 16),
+                                      static_cast<unsigned char>(s >> 8),  static_cast<unsigned char>(s),
+                                      static_cast<unsigned char>(s >> 24), static_cast<unsigned char>(s >> 16),
+                                      static_cast<unsigned char>(s >> 8),  static_cast<unsigned char>(s),
+                                      8, 0, 0, 0, 0};  // 8-bit grey, deflate, adaptive filters, no interlace
+    chunk("IHDR", header, sizeof header);
+    chunk("IDAT", deflated.data(), deflated.size());
+    chunk("IEND", nullptr, 0);
+    return png;
+}
+
 struct AtlasWrite {
     bool mWritten = false;  // what stbi_write_png answers: encoded, and the file opened
     bool mIntact = false;   // and every byte reached the file
 };
 
 // Writes as stbi_write_png does (which does not check the write itself), noting whether the file
-// holds the whole image. The atlas is written at every start, so it is written for speed: no row
-// filter (a glyph atlas is mostly runs of zero that deflate well as they are) and zlib's fastest
-// level. The writer's settings are shared, so they are put back afterwards.
-AtlasWrite WriteAtlas(const std::string& path, int side, const unsigned char* pixels) {
-    const int level = stbi_write_png_compression_level;
-    const int filter = stbi_write_force_png_filter;
-    stbi_write_png_compression_level = 1;
-    stbi_write_force_png_filter = 0;
+// holds the whole image.
+AtlasWrite WriteAtlas(const std::string& path, const std::vector<unsigned char>& png) {
+    // As the bake always has, it leaves the shared writer setting unflipped.
     stbi_flip_vertically_on_write(0);
-    std::vector<unsigned char> png;
-    const bool encoded = stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            auto* bytes = static_cast<std::vector<unsigned char>*>(context);
-            bytes->insert(bytes->end(), static_cast<unsigned char*>(data), static_cast<unsigned char*>(data) + size);
-        },
-        &png, side, side, 1, pixels, side);
-    stbi_write_png_compression_level = level;
-    stbi_write_force_png_filter = filter;
     AtlasWrite result;
-    if (!encoded) return result;
+    if (png.empty()) return result;
     if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
         result.mWritten = true;
         const bool complete = std::fwrite(png.data(), 1, png.size(), file) == png.size();
@@ -132,7 +160,8 @@ void RegisterAtlas(ResourceManager& resources, const std::string& atlasPath, con
 }
 
 // The part of a bake that needs nothing but the font file: read and checked, the glyphs packed and
-// rendered, and the atlas texture's pixels made (as decoding the atlas file would give them). It may
+// rendered, the atlas file's bytes and the atlas texture's pixels made (as decoding that file gives
+// them). It may
 // run ahead on a background thread (the font resource is decoded ahead like any texture); Bake does
 // the rest, reporting a failure found here at its own turn.
 struct BakeWork {
@@ -147,6 +176,7 @@ struct BakeWork {
     std::vector<stbtt_packedchar> mPacked;
     std::vector<unsigned char> mPixels;  // side x side coverage, top row first
     std::vector<unsigned char> mTexturePixels;  // RGBA, bottom row first
+    std::vector<unsigned char> mPng;            // the atlas file; empty when it could not be made
 
     bool IsFor(float size, int firstChar, int charCount) const {
         return mSize == size && mFirstChar == firstChar && mCharCount == charCount;
@@ -197,6 +227,7 @@ BakeWork PrepareBake(const std::string& fontPath, float s, int firstChar, int ch
         unsigned char* to = work.mTexturePixels.data() + static_cast<std::size_t>(y) * side * 4;
         for (int x = 0; x < side; ++x, to += 4) to[0] = to[1] = to[2] = from[x], to[3] = 255;
     }
+    work.mPng = EncodeAtlas(work.mPixels.data(), side);
     work.mOutcome = BakeWork::Outcome::Baked;
     return work;
 }
@@ -254,7 +285,6 @@ bool Font::Bake(float s) {
     stbtt_fontinfo info;
     stbtt_InitFont(&info, work.mBytes.data(), 0);  // checked by the preparation
     const int side = work.mSide;
-    const std::vector<unsigned char>& pixels = work.mPixels;
     const std::vector<stbtt_packedchar>& packed = work.mPacked;
 
     ResourceManager* resources = ResourceManager::GetInstance();
@@ -262,7 +292,7 @@ bool Font::Bake(float s) {
     // Only the atlas's own texture is freed; a fall-back texture from an earlier failed write is not ours.
     if (pAtlas && pAtlas == resources->Find(atlasName)) pAtlas->Unload();
 
-    const AtlasWrite write = WriteAtlas(mAtlasPath, side, pixels.data());
+    const AtlasWrite write = WriteAtlas(mAtlasPath, work.mPng);
     if (!write.mWritten)
         ReportOnce(mAtlasPath + ": cannot write the font atlas; text of this font shows the error texture");
     RegisterAtlas(*resources, mAtlasPath, atlasName);
