@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -75,8 +76,10 @@ void ResourceManager::SetLoadingScreenHooks(std::function<void()> prepare, std::
 
 void ResourceManager::Init() {
     ScanResources();
+    // Named for decoding ahead last first: the loads come in list order, so what is loaded last (the
+    // font's bake, the longest work) has the least time to be ready and starts first.
     ResourcePrefetch ahead;
-    for (const char* name : kPreloaded) ahead.Add(name);
+    for (auto name = std::rbegin(kPreloaded); name != std::rend(kPreloaded); ++name) ahead.Add(*name);
     for (const char* name : kPreloaded) Load(name);
 }
 

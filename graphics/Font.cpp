@@ -69,21 +69,27 @@ bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp
 }
 
 // The atlas as a greyscale PNG. It is written at every start, so it is made for speed: no row filter
-// (a glyph atlas is mostly runs of zero that deflate well as they are) and zlib's fastest level. Made
-// here rather than by stb_image_write, whose settings are shared by every thread, so that it can be
-// made ahead on a background thread; the bytes are those stb_image_write gives for the same settings.
-// Empty when it cannot be made.
+// (a glyph atlas is mostly runs of zero that deflate well as they are) and zlib's fastest level and
+// strategy. Made here rather than by stb_image_write, whose settings are shared by every thread, so
+// that it can be made ahead on a background thread. Empty when it cannot be made.
 std::vector<unsigned char> EncodeAtlas(const unsigned char* pixels, int side) {
     const std::size_t row = static_cast<std::size_t>(side) + 1;
     std::vector<unsigned char> filtered(row * static_cast<std::size_t>(side), 0);  // filter byte 0: none
     for (int y = 0; y < side; ++y)
         std::copy(pixels + static_cast<std::size_t>(y) * side, pixels + static_cast<std::size_t>(y + 1) * side,
                   filtered.begin() + static_cast<std::ptrdiff_t>(row * y + 1));
-    uLongf deflatedSize = compressBound(static_cast<uLong>(filtered.size()));
-    std::vector<unsigned char> deflated(deflatedSize);
-    if (compress2(deflated.data(), &deflatedSize, filtered.data(), static_cast<uLong>(filtered.size()), 1) != Z_OK)
-        return {};
-    deflated.resize(deflatedSize);
+    // Runs of one byte are what an atlas holds: zlib's run-length strategy deflates them fastest.
+    z_stream stream{};
+    if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
+    std::vector<unsigned char> deflated(deflateBound(&stream, static_cast<uLong>(filtered.size())));
+    stream.next_in = filtered.data();
+    stream.avail_in = static_cast<uInt>(filtered.size());
+    stream.next_out = deflated.data();
+    stream.avail_out = static_cast<uInt>(deflated.size());
+    const bool deflatedAll = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    deflated.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (!deflatedAll) return {};
 
     std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     auto put32 = [&png](std::uint32_t v) {
@@ -188,8 +194,19 @@ BakeWork PrepareBake(const std::string& fontPath, float s, int firstChar, int ch
     work.mSize = s;
     work.mFirstChar = firstChar;
     work.mCharCount = charCount;
+    std::error_code ec;
+    const bool regular = fs::is_regular_file(fontPath, ec);
+    const std::uintmax_t size = regular ? fs::file_size(fontPath, ec) : 0;
     std::ifstream file(fontPath, std::ios::binary);
-    if (file) work.mBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file && regular && !ec && size > 0 && size < (std::uintmax_t(1) << 31)) {
+        // A file of known size in one read: a character at a time costs more than packing the glyphs.
+        work.mBytes.resize(static_cast<std::size_t>(size));
+        file.read(reinterpret_cast<char*>(work.mBytes.data()), static_cast<std::streamsize>(size));
+        work.mBytes.resize(static_cast<std::size_t>(file.gcount()));
+        file.clear();  // what could be read is the font, as when read a character at a time
+    } else if (file) {
+        work.mBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     if (!file || work.mBytes.empty()) return work;
     stbtt_fontinfo info;
     work.mOutcome = BakeWork::Outcome::NotAFont;
