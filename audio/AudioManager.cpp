@@ -31,7 +31,6 @@ AudioManager::AudioManager() {
 }
 
 AudioManager::~AudioManager() {
-    if (mOpening.joinable()) mOpening.join();
     if (pSfxGroup) pSfxGroup->release();
     if (pMusicGroup) pMusicGroup->release();
     pSystem->close();
@@ -40,14 +39,7 @@ AudioManager::~AudioManager() {
     gDestroyed = true;
 }
 
-void AudioManager::BeginInit() {
-    if (mOpening.joinable()) return;
-    snd::System* system = pSystem;
-    mOpening = std::thread([system] { system->openAhead(); });
-}
-
 void AudioManager::Init() {
-    if (mOpening.joinable()) mOpening.join();
     if (pSystem->init(32, 0) != snd::Result::Ok)
         std::fprintf(stderr, "audio: the sound system did not start (%s); the game runs silent\n",
                      pSystem->getLastError().c_str());

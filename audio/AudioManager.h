@@ -13,7 +13,6 @@
 #include <json/value.h>
 
 #include <string>
-#include <thread>
 
 #include "audio/sound/SoundLibrary.h"
 #include "core/Serializable.h"
@@ -49,9 +48,6 @@ public:
 
     // Opens the output (32 voices) and makes the groups "SFX" and "Music" under the master.
     void Init();
-    // Starts opening the output on a background thread, so that Init, later, finds it open (opening
-    // is the slow part). The session does this first thing; Init waits for it.
-    void BeginInit();
     // After the level's components have started: the music if it is marked, then the listener object
     // ("CameraPlayer" in level "v_1", "Player" elsewhere).
     void OnLevelStart();
@@ -85,7 +81,6 @@ public:
     snd::Channel pMusicChannel;
     snd::Channel pSoundChannel;
     snd::System* pSystem = nullptr;
-    std::thread mOpening;  // BeginInit's, until Init (or the destructor) joins it
     // The last property section named other music than was playing.
     bool mMusicChanged = true;
     GameObject* pListener = nullptr;

@@ -1,5 +1,5 @@
 // Connects the audio manager to the session (see core/EngineService.h): created first among the
-// services (its output starts opening then, in the background), initialised before the resource scan preloads the default sound, updated once per frame
+// services, initialised before the resource scan preloads the default sound, updated once per frame
 // after physics, given each level's "Audio" property section, started at each level's start, told of
 // pauses (the player's own sound falls silent while the game is paused) and stopped at quit.
 #include <json/value.h>
@@ -15,8 +15,7 @@ namespace {
 
 class AudioService : public EngineService {
 public:
-    // The output starts opening now, while the window opens; Init takes it.
-    void OnCreate() override { AudioManager::GetInstance()->BeginInit(); }
+    void OnCreate() override { AudioManager::GetInstance(); }
     void OnInit() override { AudioManager::GetInstance()->Init(); }
     void OnFrame() override { AudioManager::GetInstance()->pSystem->update(); }
     void ApplyProperties(const Json::Value& section) override { AudioManager::GetInstance()->FromJson(section); }

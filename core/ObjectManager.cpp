@@ -9,7 +9,6 @@
 #include "core/GameObject.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
-#include "core/ResourcePrefetch.h"
 #include "core/SessionManager.h"
 #include "core/Transform.h"
 #include "core/UpdateList.h"
@@ -194,9 +193,6 @@ void ObjectManager::ToJson(Json::Value& out) {
 }
 
 void ObjectManager::FromJson(const Json::Value& in) {
-    // The textures the objects name decode side by side while the objects are made.
-    ResourcePrefetch ahead;
-    ahead.AddReferences(in);
     if (mLoadLoadingScreen) mLoadLoadingScreen();
 
     const Json::Value& ids = LookUpMember(in, "mPathMap");

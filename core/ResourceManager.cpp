@@ -5,13 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "core/Exception.h"
 #include "core/FileContext.h"
-#include "core/ResourcePrefetch.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +19,6 @@ const char* const kPreloaded[] = {"e_default.png", "e_default_s.png", "e_default
                                   "e_default.mp3", "t_default_d.png", "t_default_b.png", "Roboto-Medium.ttf"};
 // A registry never unloads the texture the loading screen is drawn with while that registry loads.
 const char* const kLoadingScreenTexture = "a_load_screen.png";
-
-ResourceManager* gExisting = nullptr;
 
 std::string ExtensionOf(const std::string& fileName) {
     const std::size_t dot = fileName.rfind('.');
@@ -48,10 +44,7 @@ ResourceManager::Hooks& ResourceManager::GetHooks() {
 ResourceManager::ResourceManager() {
     // The hooks must outlive the manager, whose destructor still asks them (the pinned music).
     GetHooks();
-    gExisting = this;
 }
-
-ResourceManager* ResourceManager::Existing() { return gExisting; }
 
 ResourceManager* ResourceManager::GetInstance() {
     static ResourceManager sManager;
@@ -60,7 +53,6 @@ ResourceManager* ResourceManager::GetInstance() {
 
 ResourceManager::~ResourceManager() {
     for (auto& entry : mResources) entry.second.Unload();
-    gExisting = nullptr;
 }
 
 void ResourceManager::SetLoader(ResourceKind kind, Resource::LoadFn load, Resource::UnloadFn unload) {
@@ -76,10 +68,6 @@ void ResourceManager::SetLoadingScreenHooks(std::function<void()> prepare, std::
 
 void ResourceManager::Init() {
     ScanResources();
-    // Named for decoding ahead last first: the loads come in list order, so what is loaded last (the
-    // font's bake, the longest work) has the least time to be ready and starts first.
-    ResourcePrefetch ahead;
-    for (auto name = std::rbegin(kPreloaded); name != std::rend(kPreloaded); ++name) ahead.Add(*name);
     for (const char* name : kPreloaded) Load(name);
 }
 
@@ -181,16 +169,6 @@ void ResourceManager::ToJson(Json::Value& out) {
 void ResourceManager::FromJson(const Json::Value& in) {
     const Json::Value& list = in["mResources"];
     const Json::ArrayIndex count = list.isArray() || list.isObject() ? list.size() : 0;
-    // Looked at without a word: a malformed entry is the loop's to report, at its turn.
-    ResourcePrefetch ahead;
-    if (list.isArray())
-        for (const Json::Value& entry : list) {
-            const Json::Value* key = entry.isObject() ? entry.find("Key", "Key" + 3) : nullptr;
-            const Json::Value* value = entry.isObject() ? entry.find("Value", "Value" + 5) : nullptr;
-            const Json::Value* loaded =
-                value && value->isObject() ? value->find("mIsLoaded", "mIsLoaded" + 9) : nullptr;
-            if (key && key->isString() && loaded && loaded->isBool() && loaded->asBool()) ahead.Add(key->asString());
-        }
     if (GetHooks().mPrepareLoadingScreen) GetHooks().mPrepareLoadingScreen();
     for (Json::ArrayIndex i = 0; i < count; ++i) {
         if (i % 10 == 0 && GetHooks().mDrawLoadingScreen) GetHooks().mDrawLoadingScreen();

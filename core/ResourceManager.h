@@ -33,8 +33,6 @@ public:
     TOVI_MEMBER_LIST(mResources)
 
     static ResourceManager* GetInstance();
-    // The manager, or null before it is created and after it is destroyed.
-    static ResourceManager* Existing();
     // Unloads every loaded resource.
     ~ResourceManager() override;
 

@@ -14,10 +14,8 @@
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
-#include "core/ResourcePrefetch.h"
 #include "core/UpdateList.h"
 #include "core/Window.h"
-#include "core/platform/Allocator.h"
 
 namespace {
 EngineService* Service(ServiceSlot slot) { return EngineServices::Get(slot); }
@@ -35,7 +33,6 @@ SessionManager* SessionManager::GetInstance(const char* levelStreamPath) {
 }
 
 SessionManager::SessionManager(const char*) {
-    platform::KeepFreedMemoryForReuse();  // before the first thread starts
     // The start-up order matters: audio's system object exists before anything else, the window and
     // its GL context before the graphics manager compiles its programs, and the audio system is
     // initialised before the resource scan preloads the default sounds.
@@ -119,9 +116,6 @@ void SessionManager::EndFrame() {
 
 void SessionManager::OpenLevel() {
     const std::string path = pResourceManager->GetResource(mLevelName + ".level")->mPathName;
-    // What the property file names (the level's music) decodes while the level's objects are read.
-    ResourcePrefetch ahead;
-    ahead.AddReferencesOfFile("resources/properties/" + mLevelName + ".property");
     mLevelStream.open(path);
     if (!mLevelStream.is_open()) throw Exception("Could not open level with name : " + path, 4);
     {

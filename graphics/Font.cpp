@@ -3,12 +3,9 @@
 #include <stb_image_write.h>
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
-#include <zlib.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,9 +13,7 @@
 
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
-#include "core/ResourcePrefetch.h"
 #include "graphics/ReportOnce.h"
-#include "graphics/TextureLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -68,70 +63,19 @@ bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp
     return packed;
 }
 
-// The atlas as a greyscale PNG. It is written at every start, so it is made for speed: no row filter
-// (a glyph atlas is mostly runs of zero that deflate well as they are) and zlib's fastest level and
-// strategy. Made here rather than by stb_image_write, whose settings are shared by every thread, so
-// that it can be made ahead on a background thread. Empty when it cannot be made.
-std::vector<unsigned char> EncodeAtlas(const unsigned char* pixels, int side) {
-    const std::size_t row = static_cast<std::size_t>(side) + 1;
-    std::vector<unsigned char> filtered(row * static_cast<std::size_t>(side), 0);  // filter byte 0: none
-    for (int y = 0; y < side; ++y)
-        std::copy(pixels + static_cast<std::size_t>(y) * side, pixels + static_cast<std::size_t>(y + 1) * side,
-                  filtered.begin() + static_cast<std::ptrdiff_t>(row * y + 1));
-    // Runs of one byte are what an atlas holds: zlib's run-length strategy deflates them fastest.
-    z_stream stream{};
-    if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
-    std::vector<unsigned char> deflated(deflateBound(&stream, static_cast<uLong>(filtered.size())));
-    stream.next_in = filtered.data();
-    stream.avail_in = static_cast<uInt>(filtered.size());
-    stream.next_out = deflated.data();
-    stream.avail_out = static_cast<uInt>(deflated.size());
-    const bool deflatedAll = deflate(&stream, Z_FINISH) == Z_STREAM_END;
-    deflated.resize(stream.total_out);
-    deflateEnd(&stream);
-    if (!deflatedAll) return {};
-
-    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    auto put32 = [&png](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<unsigned char>(v >> shift));
-    };
-    auto chunk = [&](const char* type, const unsigned char* data, std::size_t size) {
-        put32(static_cast<std::uint32_t>(size));
-        const std::size_t start = png.size();
-        png.insert(png.end(), type, type + 4);
-        png.insert(png.end(), data, data + size);
-        put32(static_cast<std::uint32_t>(crc32(0, png.data() + start, static_cast<uInt>(size + 4))));
-    };
-    const std::uint32_t s = static_cast<std::uint32_t>(side);
-    const unsigned char header[13] = {static_cast<unsigned char>(s >> 24), static_cast<unsigned char>(s >> 16),
-                                      static_cast<unsigned char>(s >> 8),  static_cast<unsigned char>(s),
-                                      static_cast<unsigned char>(s >> 24), static_cast<unsigned char>(s >> 16),
-                                      static_cast<unsigned char>(s >> 8),  static_cast<unsigned char>(s),
-                                      8, 0, 0, 0, 0};  // 8-bit grey, deflate, adaptive filters, no interlace
-    chunk("IHDR", header, sizeof header);
-    chunk("IDAT", deflated.data(), deflated.size());
-    chunk("IEND", nullptr, 0);
-    return png;
-}
-
-struct AtlasWrite {
-    bool mWritten = false;  // what stbi_write_png answers: encoded, and the file opened
-    bool mIntact = false;   // and every byte reached the file
-};
-
-// Writes as stbi_write_png does (which does not check the write itself), noting whether the file
-// holds the whole image.
-AtlasWrite WriteAtlas(const std::string& path, const std::vector<unsigned char>& png) {
-    // As the bake always has, it leaves the shared writer setting unflipped.
+// The atlas is written at every start, so it is written for speed: no row filter (a glyph atlas is
+// mostly runs of zero that deflate well as they are) and zlib's fastest level. The writer's settings
+// are shared, so they are put back afterwards.
+bool WriteAtlas(const std::string& path, int side, const unsigned char* pixels) {
+    const int level = stbi_write_png_compression_level;
+    const int filter = stbi_write_force_png_filter;
+    stbi_write_png_compression_level = 1;
+    stbi_write_force_png_filter = 0;
     stbi_flip_vertically_on_write(0);
-    AtlasWrite result;
-    if (png.empty()) return result;
-    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
-        result.mWritten = true;
-        const bool complete = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-        result.mIntact = std::fclose(file) == 0 && complete;
-    }
-    return result;
+    const bool written = stbi_write_png(path.c_str(), side, side, 1, pixels, side) != 0;
+    stbi_write_png_compression_level = level;
+    stbi_write_force_png_filter = filter;
+    return written;
 }
 
 // Whether the tree scan reaches this folder under exactly this text: "resources", then names that
@@ -165,95 +109,6 @@ void RegisterAtlas(ResourceManager& resources, const std::string& atlasPath, con
     resources.Register(atlasName, atlasPath.substr(0, slash + 1));
 }
 
-// The part of a bake that needs nothing but the font file: read and checked, the glyphs packed and
-// rendered, the atlas file's bytes and the atlas texture's pixels made (as decoding that file gives
-// them). It may
-// run ahead on a background thread (the font resource is decoded ahead like any texture); Bake does
-// the rest, reporting a failure found here at its own turn.
-struct BakeWork {
-    enum class Outcome { Unreadable, NotAFont, BadSize, DoesNotFit, Baked };
-    Outcome mOutcome = Outcome::Unreadable;
-    float mSize = 0.0f;
-    int mFirstChar = 0;
-    int mCharCount = 0;
-    float mWanted = 0.0f;  // the side the size asks for
-    std::vector<unsigned char> mBytes;  // the font file; the tables are read from it after
-    int mSide = 0;
-    std::vector<stbtt_packedchar> mPacked;
-    std::vector<unsigned char> mPixels;  // side x side coverage, top row first
-    std::vector<unsigned char> mTexturePixels;  // RGBA, bottom row first
-    std::vector<unsigned char> mPng;            // the atlas file; empty when it could not be made
-
-    bool IsFor(float size, int firstChar, int charCount) const {
-        return mSize == size && mFirstChar == firstChar && mCharCount == charCount;
-    }
-};
-
-BakeWork PrepareBake(const std::string& fontPath, float s, int firstChar, int charCount) {
-    BakeWork work;
-    work.mSize = s;
-    work.mFirstChar = firstChar;
-    work.mCharCount = charCount;
-    std::error_code ec;
-    const bool regular = fs::is_regular_file(fontPath, ec);
-    const std::uintmax_t size = regular ? fs::file_size(fontPath, ec) : 0;
-    std::ifstream file(fontPath, std::ios::binary);
-    if (file && regular && !ec && size > 0 && size < (std::uintmax_t(1) << 31)) {
-        // A file of known size in one read: a character at a time costs more than packing the glyphs.
-        work.mBytes.resize(static_cast<std::size_t>(size));
-        file.read(reinterpret_cast<char*>(work.mBytes.data()), static_cast<std::streamsize>(size));
-        work.mBytes.resize(static_cast<std::size_t>(file.gcount()));
-        file.clear();  // what could be read is the font, as when read a character at a time
-    } else if (file) {
-        work.mBytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    if (!file || work.mBytes.empty()) return work;
-    stbtt_fontinfo info;
-    work.mOutcome = BakeWork::Outcome::NotAFont;
-    if (!LooksLikeAFont(work.mBytes) || !stbtt_InitFont(&info, work.mBytes.data(), 0)) return work;
-
-    // The atlas side s * s * 5, truncated; glyphs are packed at a pixel height of s * s.
-    const float glyphHeight = s * s;
-    work.mWanted = glyphHeight * 5.0f;
-    work.mOutcome = BakeWork::Outcome::BadSize;
-    if (!(work.mWanted >= 1.0f) || !(work.mWanted <= static_cast<float>(Font::kMaxAtlasSide))) return work;
-
-    work.mPacked.assign(static_cast<std::size_t>(charCount), stbtt_packedchar{});
-    std::vector<stbrp_rect> rects(static_cast<std::size_t>(charCount));
-    stbtt_pack_range range{};
-    range.font_size = glyphHeight;
-    range.first_unicode_codepoint_in_range = firstChar;
-    range.num_chars = charCount;
-    range.chardata_for_range = work.mPacked.data();
-
-    // The side formula does not promise room for every glyph: grow by a quarter until they all fit.
-    int side = static_cast<int>(work.mWanted);
-    work.mOutcome = BakeWork::Outcome::DoesNotFit;
-    while (!Pack(info, range, rects, side, nullptr)) {
-        if (side >= Font::kMaxAtlasSide) return work;
-        side = std::min(Font::kMaxAtlasSide, side + std::max(side / 4, 1));
-    }
-    work.mSide = side;
-    work.mPixels.assign(static_cast<std::size_t>(side) * side, 0);
-    Pack(info, range, rects, side, work.mPixels.data());
-
-    // Grey g reads as (g, g, g, 255), and the texture's row 0 is the picture's bottom row.
-    work.mTexturePixels.resize(work.mPixels.size() * 4);
-    for (int y = 0; y < side; ++y) {
-        const unsigned char* from = work.mPixels.data() + static_cast<std::size_t>(side - 1 - y) * side;
-        unsigned char* to = work.mTexturePixels.data() + static_cast<std::size_t>(y) * side * 4;
-        for (int x = 0; x < side; ++x, to += 4) to[0] = to[1] = to[2] = from[x], to[3] = 255;
-    }
-    work.mPng = EncodeAtlas(work.mPixels.data(), side);
-    work.mOutcome = BakeWork::Outcome::Baked;
-    return work;
-}
-
-BackgroundResults<BakeWork>& BakesAhead() {
-    static BackgroundResults<BakeWork> sBakes;
-    return sBakes;
-}
-
 }  // namespace
 
 Font* Font::Of(const Resource* resource) {
@@ -275,49 +130,60 @@ Font::Font(const std::string& fontPath, float size) : mFontPath(fontPath), mAtla
 }
 
 bool Font::Bake(float s) {
-    BakeWork work;
-    if (!BakesAhead().Take(mFontPath, work) || !work.IsFor(s, mFirstChar, mCharCount))
-        work = PrepareBake(mFontPath, s, mFirstChar, mCharCount);
-    switch (work.mOutcome) {
-        case BakeWork::Outcome::Unreadable:
-            ReportOnce(mFontPath + ": cannot read the font file; its text is not drawn");
-            return false;
-        case BakeWork::Outcome::NotAFont:
-            ReportOnce(mFontPath + ": not a TrueType font; its text is not drawn");
-            return false;
-        case BakeWork::Outcome::BadSize:
-            ReportOnce(mFontPath + ": size " + std::to_string(s) + " needs an atlas of " +
-                       std::to_string(work.mWanted) + " pixels a side (1 to " + std::to_string(kMaxAtlasSide) +
-                       " can be baked); the font keeps " +
-                       (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
-            return false;
-        case BakeWork::Outcome::DoesNotFit:
+    std::ifstream file(mFontPath, std::ios::binary);
+    std::vector<unsigned char> bytes;
+    if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file || bytes.empty()) {
+        ReportOnce(mFontPath + ": cannot read the font file; its text is not drawn");
+        return false;
+    }
+    stbtt_fontinfo info;
+    if (!LooksLikeAFont(bytes) || !stbtt_InitFont(&info, bytes.data(), 0)) {
+        ReportOnce(mFontPath + ": not a TrueType font; its text is not drawn");
+        return false;
+    }
+
+    // The atlas side s * s * 5, truncated; glyphs are packed at a pixel height of s * s.
+    const float glyphHeight = s * s;
+    const float wanted = glyphHeight * 5.0f;
+    if (!(wanted >= 1.0f) || !(wanted <= static_cast<float>(kMaxAtlasSide))) {
+        ReportOnce(mFontPath + ": size " + std::to_string(s) + " needs an atlas of " + std::to_string(wanted) +
+                   " pixels a side (1 to " + std::to_string(kMaxAtlasSide) + " can be baked); the font keeps " +
+                   (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
+        return false;
+    }
+
+    std::vector<stbtt_packedchar> packed(mCharCount);
+    std::vector<stbrp_rect> rects(mCharCount);
+    stbtt_pack_range range{};
+    range.font_size = glyphHeight;
+    range.first_unicode_codepoint_in_range = mFirstChar;
+    range.num_chars = mCharCount;
+    range.chardata_for_range = packed.data();
+
+    // The side formula does not promise room for every glyph: grow by a quarter until they all fit.
+    int side = static_cast<int>(wanted);
+    while (!Pack(info, range, rects, side, nullptr)) {
+        if (side >= kMaxAtlasSide) {
             ReportOnce(mFontPath + ": the glyphs of size " + std::to_string(s) + " do not fit an atlas of " +
                        std::to_string(kMaxAtlasSide) + " pixels a side; the font keeps " +
                        (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
             return false;
-        case BakeWork::Outcome::Baked:
-            break;
+        }
+        side = std::min(kMaxAtlasSide, side + std::max(side / 4, 1));
     }
-    stbtt_fontinfo info;
-    stbtt_InitFont(&info, work.mBytes.data(), 0);  // checked by the preparation
-    const int side = work.mSide;
-    const std::vector<stbtt_packedchar>& packed = work.mPacked;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(side) * side, 0);
+    Pack(info, range, rects, side, pixels.data());
 
     ResourceManager* resources = ResourceManager::GetInstance();
     const std::string atlasName = BareFileName(mAtlasPath);
     // Only the atlas's own texture is freed; a fall-back texture from an earlier failed write is not ours.
     if (pAtlas && pAtlas == resources->Find(atlasName)) pAtlas->Unload();
 
-    const AtlasWrite write = WriteAtlas(mAtlasPath, work.mPng);
-    if (!write.mWritten)
+    if (!WriteAtlas(mAtlasPath, side, pixels.data()))
         ReportOnce(mAtlasPath + ": cannot write the font atlas; text of this font shows the error texture");
     RegisterAtlas(*resources, mAtlasPath, atlasName);
-    // The texture is made from the pixels just written rather than from decoding the file again: the
-    // same image, when the file holds all of it.
-    if (write.mIntact) StageTexture(mAtlasPath, side, side, std::move(work.mTexturePixels));
     resources->Load(atlasName);
-    DropStagedTexture(mAtlasPath);
     pAtlas = resources->GetResource(atlasName);
 
     mSize = s;
@@ -372,21 +238,9 @@ bool Font::Bake(float s) {
 }
 
 namespace {
-// A font resource is baked at this size.
-constexpr float kLoadedSize = 11.0f;
-
-const bool kFontLoaderInstalled = [] {
-    ResourceManager::SetLoader(
-        ResourceKind::Font, [](const Resource& resource) -> void* { return new Font(resource.mPathName, kLoadedSize); },
-        [](void* data) { delete static_cast<Font*>(data); });
-    ResourcePrefetch::SetPrefetcher(
-        ResourceKind::Font,
-        [](const Resource& resource) {
-            const std::string path = resource.mPathName;
-            // The glyph range of every Font (see Font.h); Bake checks it before it takes the work.
-            return BakesAhead().Start(path, [path] { return PrepareBake(path, kLoadedSize, 32, 91); });
-        },
-        [](const Resource& resource) { BakesAhead().Drop(resource.mPathName); });
-    return true;
-}();
+const bool kFontLoaderInstalled = (ResourceManager::SetLoader(
+                                       ResourceKind::Font,
+                                       [](const Resource& resource) -> void* { return new Font(resource.mPathName, 11.0f); },
+                                       [](void* data) { delete static_cast<Font*>(data); }),
+                                   true);
 }  // namespace

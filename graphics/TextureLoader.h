@@ -1,11 +1,8 @@
 #pragma once
 // Textures (".png", ".jpg") decode into an OpenGL texture and its size in world units (pixels / 128).
 // This file installs the two functions below as the resource manager's texture kind from a static
-// initialiser, so every texture resource of a program that links the graphics layer goes through them,
-// and decodes textures ahead on background threads when a batch of loads is announced (see
-// core/ResourcePrefetch.h).
+// initialiser, so every texture resource of a program that links the graphics layer goes through them.
 #include <string>
-#include <vector>
 
 struct TextureData;
 
@@ -16,9 +13,3 @@ struct TextureData;
 TextureData* LoadTexture(const std::string& path);
 // Deletes the texture and frees its record.
 void UnloadTexture(TextureData* data);
-
-// Hands the next LoadTexture of exactly this path the pixels its file holds (RGBA, bottom row first,
-// as decoding the file gives them), so that a file just written from them is not decoded again.
-// DropStagedTexture frees them when no load took them.
-void StageTexture(const std::string& path, int width, int height, std::vector<unsigned char> rgba);
-void DropStagedTexture(const std::string& path);

@@ -89,10 +89,4 @@ Result decodeFromMemory(const void* data, std::size_t size, DecodedSound* out, s
     return result;
 }
 
-DecodeOutcome decodeAhead(const void* data, std::size_t size) {
-    DecodeOutcome outcome;
-    outcome.mResult = decodeFromMemory(data, size, &outcome.mSound, &outcome.mError);
-    return outcome;
-}
-
 }  // namespace snd

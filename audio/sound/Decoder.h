@@ -20,13 +20,4 @@ struct DecodedSound {
 // On failure returns ErrDecode or ErrFormat and puts the reason into error.
 Result decodeFromMemory(const void* data, std::size_t size, DecodedSound* out, std::string* error);
 
-// A decode done ahead of the sound it is for (System::createSound takes it): what decodeFromMemory
-// answered, its reason on failure, and the PCM on success.
-struct DecodeOutcome {
-    Result mResult = Result::ErrDecode;
-    std::string mError;
-    DecodedSound mSound;
-};
-DecodeOutcome decodeAhead(const void* data, std::size_t size);
-
 }  // namespace snd

@@ -38,7 +38,7 @@ constexpr int kMixBlock = 1024;            // frames per render call
 
 }  // namespace
 
-Result OpenAlOutput::open(const Config& config, std::string* error, std::string* notice) {
+Result OpenAlOutput::open(const Config& config, std::string* error) {
     close();
     if (config.mOutput == Output::Device) {
         const char* name = config.mDeviceName.empty() ? nullptr : config.mDeviceName.c_str();
@@ -53,8 +53,8 @@ Result OpenAlOutput::open(const Config& config, std::string* error, std::string*
             alcCloseDevice(pDevice);
             pDevice = nullptr;
         }
-        *notice = std::string("audio: no sound device could be opened (") + (name ? name : "default device") +
-                  "); the game runs silent";
+        std::fprintf(stderr, "audio: no sound device could be opened (%s); the game runs silent\n",
+                     name ? name : "default device");
     }
     int rate = config.mSampleRate > 0 ? config.mSampleRate : 48000;
     Result result = openLoopback(rate, error);
@@ -123,11 +123,6 @@ Result OpenAlOutput::render(float* interleavedStereo, int frames) {
     if (frames < 0 || (frames > 0 && !interleavedStereo)) return Result::ErrInvalidParam;
     if (frames > 0) loopbackApi().render(pDevice, interleavedStereo, frames);
     return Result::Ok;
-}
-
-void OpenAlOutput::restartClock() {
-    mLastMix = std::chrono::steady_clock::now();
-    mPendingFrames = 0.0;
 }
 
 void OpenAlOutput::advanceSilent() {

@@ -19,8 +19,8 @@ public:
     OpenAlOutput(const OpenAlOutput&) = delete;
     OpenAlOutput& operator=(const OpenAlOutput&) = delete;
 
-    // Device output that cannot open becomes Silent, saying so in notice (one line for stderr).
-    Result open(const Config& config, std::string* error, std::string* notice);
+    // Device output that cannot open reports so once on stderr and becomes Silent.
+    Result open(const Config& config, std::string* error);
     void close();
     bool isOpen() const { return pContext != nullptr; }
     Output output() const { return mOutput; }
@@ -31,8 +31,6 @@ public:
     Result render(float* interleavedStereo, int frames);
     // Silent only: mixes (and drops) as many frames as the clock says have passed.
     void advanceSilent();
-    // Silent only: the clock starts again from now, as when the output has just opened.
-    void restartClock();
 
 private:
     Result openLoopback(int sampleRate, std::string* error);

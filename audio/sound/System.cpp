@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "audio/sound/Decoder.h"
 
@@ -47,24 +46,9 @@ bool System::ready() {
 
 Result System::init(int maxChannels, unsigned /*flags*/, const Config* config) {
     if (mInitialized) return fail(Result::ErrInvalidParam, "the sound system is already initialised");
-    if (maxChannels <= 0) {
-        if (mAhead.mDone) mOutput.close();  // as if it had never been opened
-        mAhead = OpenedAhead();
-        return fail(Result::ErrInvalidParam, "the channel count must be positive");
-    }
+    if (maxChannels <= 0) return fail(Result::ErrInvalidParam, "the channel count must be positive");
     std::string error;
-    std::string notice;
-    Result result;
-    if (mAhead.mDone) {
-        result = mAhead.mResult;
-        error = mAhead.mError;
-        notice = mAhead.mNotice;
-        mAhead = OpenedAhead();
-        mOutput.restartClock();  // time runs for the silent output from init on, as always
-    } else {
-        result = mOutput.open(config ? *config : defaultConfig(), &error, &notice);
-    }
-    if (!notice.empty()) std::fprintf(stderr, "%s\n", notice.c_str());
+    Result result = mOutput.open(config ? *config : defaultConfig(), &error);
     if (result != Result::Ok) return fail(result, error);
 
     // Stereo data goes straight to the two outputs instead of being placed at +-30 degrees; with mono
@@ -95,12 +79,6 @@ Result System::init(int maxChannels, unsigned /*flags*/, const Config* config) {
     return Result::Ok;
 }
 
-void System::openAhead(const Config* config) {
-    if (mInitialized || mAhead.mDone) return;
-    mAhead.mResult = mOutput.open(config ? *config : defaultConfig(), &mAhead.mError, &mAhead.mNotice);
-    mAhead.mDone = true;
-}
-
 Result System::set3DSettings(float dopplerScale, float distanceFactor, float rolloffScale) {
     m3DSettings[0] = dopplerScale;
     m3DSettings[1] = distanceFactor;
@@ -116,18 +94,7 @@ Result System::createSound(const void* data, std::size_t length, unsigned mode, 
     std::string error;
     Result result = decodeFromMemory(data, length, &decoded, &error);
     if (result != Result::Ok) return fail(result, error);
-    return makeSound(decoded, mode, sound);
-}
 
-Result System::createSound(DecodeOutcome decoded, unsigned mode, Sound** sound) {
-    if (!sound) return fail(Result::ErrInvalidParam, "createSound without a place for the sound");
-    *sound = nullptr;
-    if (!ready()) return fail(Result::ErrNotInitialized, "createSound before init");
-    if (decoded.mResult != Result::Ok) return fail(decoded.mResult, decoded.mError);
-    return makeSound(decoded.mSound, mode, sound);
-}
-
-Result System::makeSound(const DecodedSound& decoded, unsigned mode, Sound** sound) {
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);

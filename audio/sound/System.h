@@ -11,7 +11,6 @@
 
 #include "audio/sound/Channel.h"
 #include "audio/sound/ChannelGroup.h"
-#include "audio/sound/Decoder.h"
 #include "audio/sound/OpenAlOutput.h"
 #include "audio/sound/Sound.h"
 #include "audio/sound/SoundTypes.h"
@@ -29,20 +28,12 @@ public:
     // maxChannels voices play at once; a further sound steals one (paused voices first, then the
     // oldest one-shot, then the oldest loop). flags are reserved and ignored.
     Result init(int maxChannels, unsigned flags = 0, const Config* config = nullptr);
-    // Opens the output that init() would open, ahead of it and possibly on another thread: that is
-    // the slow part of starting (a new OpenAL context clears megabytes of mixing state). Nothing else
-    // may touch the system until init(), which then takes this output, or its failure, instead of
-    // opening one, and says what it would have said, when it would have said it.
-    void openAhead(const Config* config = nullptr);
     // Accepted and kept for the callers' sake: nothing here is positioned in space.
     Result set3DSettings(float dopplerScale, float distanceFactor, float rolloffScale);
 
     // Decodes a whole file image (WAV, MP3, OGG, FLAC); the bytes are copied, the caller may free them.
     // mode: ModeLoopNormal makes the sound's channels loop unless told otherwise.
     Result createSound(const void* data, std::size_t length, unsigned mode, Sound** sound);
-    // The same from a decode of the file image done ahead (possibly on another thread): the same
-    // checks in the same order, the same sound or the same failure.
-    Result createSound(DecodeOutcome decoded, unsigned mode, Sound** sound);
     // A new group directly under the master.
     Result createChannelGroup(const char* name, ChannelGroup** group);
     Result getMasterChannelGroup(ChannelGroup** group);
@@ -92,8 +83,6 @@ private:
 
     bool ready();  // initialised; makes our context current
     Result fail(Result result, std::string message);
-    // The OpenAL buffer and the sound for decoded PCM (the context is current).
-    Result makeSound(const DecodedSound& decoded, unsigned mode, Sound** sound);
     // The live voice a handle names, or null. Notices a sound that has just ended and frees its voice.
     Voice* voiceOf(const Channel& channel);
     bool hasEnded(const Voice& voice) const;
@@ -105,12 +94,6 @@ private:
     Result releaseGroup(ChannelGroup* group);
 
     OpenAlOutput mOutput;
-    struct OpenedAhead {
-        bool mDone = false;
-        Result mResult = Result::Ok;
-        std::string mError;
-        std::string mNotice;
-    } mAhead;
     bool mInitialized = false;
     bool mDirectChannels = false;
     std::vector<Voice> mVoices;
