@@ -11,8 +11,12 @@ TOVI_REGISTER_COMPONENT(CameraMovement);
 namespace {
 
 constexpr float kZoomStep = 0.003f;
-constexpr float kFollow = 0.03f;  // share of the way to the lead point per frame
-constexpr float kCatchUp = 0.05f;  // the first step after the lead changes side, and the height
+// Each update moves the camera this share of the way to its goal (the rest is where it is): 3 % to
+// the lead point, 5 % on the update the lead changes side and for the height.
+constexpr float kFollow = 0.03f;
+constexpr float kFollowKeep = 0.97f;
+constexpr float kCatchUp = 0.05f;
+constexpr float kCatchUpKeep = 0.95f;
 constexpr float kLeadBand = 2.0f;  // the lead changes side when the player is 2 offsets behind
 
 }  // namespace
@@ -75,18 +79,18 @@ void CameraMovement::Update() {
     // Right before left: a switch to the left is followed by the left rule in the same update.
     if (mLeadsRight) {
         if (pl.x > cam.x - o) {
-            mTarget.x = (pl.x + o) * kFollow + cam.x * (1.0f - kFollow);
+            mTarget.x = (pl.x + o) * kFollow + cam.x * kFollowKeep;
         } else if (pl.x < cam.x - kLeadBand * o) {
-            mTarget.x = (pl.x - o) * kCatchUp + cam.x * (1.0f - kCatchUp);
+            mTarget.x = (pl.x - o) * kCatchUp + cam.x * kCatchUpKeep;
             mLeadsLeft = true;
             mLeadsRight = false;
         }
     }
     if (mLeadsLeft) {
         if (pl.x < cam.x + o) {
-            mTarget.x = (pl.x - o) * kFollow + cam.x * (1.0f - kFollow);
+            mTarget.x = (pl.x - o) * kFollow + cam.x * kFollowKeep;
         } else if (pl.x > cam.x + kLeadBand * o) {
-            mTarget.x = (pl.x + o) * kCatchUp + cam.x * (1.0f - kCatchUp);
+            mTarget.x = (pl.x + o) * kCatchUp + cam.x * kCatchUpKeep;
             mLeadsLeft = false;
             mLeadsRight = true;
         }
@@ -94,9 +98,9 @@ void CameraMovement::Update() {
     // Otherwise the player is in the hold band and the camera keeps its x.
 
     if (mMovesInY)
-        mTarget.y = mOffset.y * kCatchUp + cam.y * (1.0f - kCatchUp);
+        mTarget.y = mOffset.y * kCatchUp + cam.y * kCatchUpKeep;
     else
-        mTarget.y = (pl.y + mOffset.y) * kCatchUp + cam.y * (1.0f - kCatchUp);
+        mTarget.y = (pl.y + mOffset.y) * kCatchUp + cam.y * kCatchUpKeep;
 
     pTransform->mPosition = mTarget;
 }
