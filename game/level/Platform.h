@@ -61,7 +61,7 @@ public:
     Vec2 mDirection{0, 0};  // unit direction of travel, (0, 0) when the points coincide
     bool mAtRest = true;    // fully up and not sinking
     bool mPlayerOn = false;
-    int mWasPlayerOn = 0;  // mPlayerOn as of the last update that sank or rose
+    int mWasPlayerOn = 0;           // mPlayerOn as of the last update that sank or rose
     GameObject* pPlayer = nullptr;  // the player who landed last; checked alive at each use
     bool mFullySunk = false;
 

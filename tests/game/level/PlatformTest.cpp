@@ -47,8 +47,9 @@ Json::Value Parse(const std::string& text) {
 // first child (itself in this form, possibly with siblings).
 std::string Obj(const std::string& name, const std::vector<std::pair<std::string, std::string>>& components,
                 const std::string& firstChild = "0", const std::string& sibling = "0") {
-    std::string text = R"({"mName": ")" + name + R"(", "mIsAlive": true, "mIsActive": true, "pFirstChild": )" +
-                       firstChild + R"(, "pSibling": )" + sibling + R"(, "mComponents": {)";
+    std::string text = R"({"mName": ")" + name +
+                       R"(", "mIsAlive": true, "mIsActive": true, "pFirstChild": )" + firstChild +
+                       R"(, "pSibling": )" + sibling + R"(, "mComponents": {)";
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (i) text += ", ";
         text += "\"" + components[i].first + R"(": {"name": ")" + components[i].first + R"(", "value": )" +
@@ -104,11 +105,14 @@ protected:
         std::string shapes;
         for (std::size_t i = 0; i < offsets.size(); ++i) {
             if (i) shapes += ", ";
-            shapes += R"({"mShape": 0, "mGroup": 0, "mGhost": true, "mSize": {"x": 0.5, "y": 0.5}, "mPosition": {"x": )" +
-                      std::to_string(offsets[i].x) + R"(, "y": )" + std::to_string(offsets[i].y) + "}}";
+            shapes +=
+                R"({"mShape": 0, "mGroup": 0, "mGhost": true, "mSize": {"x": 0.5, "y": 0.5}, "mPosition": {"x": )" +
+                std::to_string(offsets[i].x) + R"(, "y": )" + std::to_string(offsets[i].y) + "}}";
         }
         std::vector<std::pair<std::string, std::string>> components{
-            {"Transform", At(at.x, at.y)}, {"Collider", R"({"mColliders": [)" + shapes + "]}"}, {"RigidBody", "{}"}};
+            {"Transform", At(at.x, at.y)},
+            {"Collider", R"({"mColliders": [)" + shapes + "]}"},
+            {"RigidBody", "{}"}};
         if (controller) components.push_back({"PlayerMovement", "{}"});
         return Read(Obj(name, components));
     }
@@ -189,7 +193,8 @@ TEST_F(LevelMotionTest, TravelReversesAfterTwiceThePathOverTheSpeedAndComesBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Platform* platform = MakePlatform({10, 2}, c.point1, c.point2, R"({"mSpeed": )" + std::to_string(c.speed) + "}");
+        Platform* platform =
+            MakePlatform({10, 2}, c.point1, c.point2, R"({"mSpeed": )" + std::to_string(c.speed) + "}");
         StartAll();
         Transform* transform = TransformOf(platform->pOwner);
         const Vec2 start = transform->mPosition;
@@ -236,9 +241,9 @@ TEST_F(LevelMotionTest, ControlPointsAtOnePlaceLeaveThePlatformStillAndFinite) {
 
 // ---- Platform: sinking and rising ----------------------------------------------------------------
 
-// Scripts of landings ('L'), leavings ('X') and updates ('u', or a digit for that many tens of
-// updates) on a platform that does not travel within the script, checked after each step against the
-// sink part the velocity must hold: the depth timer and the part follow the float sum of 1/60 steps.
+// Scripts of landings ('L'), leavings ('X') and updates ('u' one, 'U' sixty, a digit that many tens) on a
+// platform that does not travel within the script, checked after each step against the sink part the velocity
+// must hold: the depth timer and the part follow the float sum of 1/60 steps.
 TEST_F(LevelMotionTest, SinkAndRiseKeepTheSinkPartPairedAndTheDepthByTheFrameSum) {
     constexpr float kSinkSpeed = 2;
     constexpr float kSinkTime = 0.5f;  // mSinkDistance 1 / mSinkSpeed 2
@@ -247,7 +252,7 @@ TEST_F(LevelMotionTest, SinkAndRiseKeepTheSinkPartPairedAndTheDepthByTheFrameSum
         const char* script;
     };
     const Case cases[] = {
-        {"stays on to the bottom, then leaves and rises back", "L9XuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuuU"},
+        {"stays on to the bottom, then leaves and rises back", "L9XuU"},
         {"leaves while still sinking", "L1Xu9"},
         {"lands again while rising", "L9Xu1uuuuuL9XU"},
         {"lands and leaves with no update between", "LXu9"},
@@ -256,11 +261,12 @@ TEST_F(LevelMotionTest, SinkAndRiseKeepTheSinkPartPairedAndTheDepthByTheFrameSum
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Platform* platform = MakePlatform({0, 0}, {-100, 0}, {100, 0}, R"({"mSinkDistance": 1, "mSinkSpeed": 2, "mSpeed": 1})");
+        Platform* platform = MakePlatform({0, 0}, {-100, 0}, {100, 0},
+                                          R"({"mSinkDistance": 1, "mSinkSpeed": 2, "mSpeed": 1})");
         GameObject* player = MakePlayer({50, 50}, {{0, 0}, {0, 0}});
         StartAll();
         const RigidBody* body = BodyOf(platform->pOwner);
-        // What the platform must be doing: -1 sinking, +1 rising, 0 still; and its depth.
+        // The vertical state the platform must be in, and its depth.
         bool on = false;
         bool sunk = false;
         bool rest = true;
@@ -319,9 +325,10 @@ TEST_F(LevelMotionTest, UnderTheRealStepThePlatformSinksHalfItsDistanceAndRisesB
     const Case cases[] = {{"deep and slow", 2, 1}, {"shallow and fast", 0.5f, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Platform* platform = MakePlatform({0, 4}, {0, 0}, {200, 0},
-                                          R"({"mSpeed": 0.001, "mSinkDistance": )" + std::to_string(c.distance) +
-                                              R"(, "mSinkSpeed": )" + std::to_string(c.speed) + "}");
+        Platform* platform =
+            MakePlatform({0, 4}, {0, 0}, {200, 0},
+                         R"({"mSpeed": 0.001, "mSinkDistance": )" + std::to_string(c.distance) +
+                             R"(, "mSinkSpeed": )" + std::to_string(c.speed) + "}");
         GameObject* player = MakePlayer({0, 100}, {{0, 0}, {0, 0}});
         StartAll();
         Transform* transform = TransformOf(platform->pOwner);
@@ -467,13 +474,14 @@ TEST_F(LevelMotionTest, PatrolTurnsAtEachEndByItsOutwardTestsAndMirrorsOnTheWayB
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameObject* hedgehog = Read(Obj("Hedgehog", {{"Transform", At(1, 2)},
-                                                     {"Sprite", "{}"},
-                                                     {"Collider", R"({"mColliders": [{"mGhost": true}]})"},
-                                                     {"RigidBody", "{}"},
-                                                     {"SimplePatrol", R"({"Move": {"x": )" + std::to_string(c.move.x) +
-                                                                          R"(, "y": )" + std::to_string(c.move.y) +
-                                                                          R"(}, "Speed": )" + std::to_string(c.speed) + "}"}}));
+        GameObject* hedgehog =
+            Read(Obj("Hedgehog", {{"Transform", At(1, 2)},
+                                  {"Sprite", "{}"},
+                                  {"Collider", R"({"mColliders": [{"mGhost": true}]})"},
+                                  {"RigidBody", "{}"},
+                                  {"SimplePatrol", R"({"Move": {"x": )" + std::to_string(c.move.x) +
+                                                       R"(, "y": )" + std::to_string(c.move.y) +
+                                                       R"(}, "Speed": )" + std::to_string(c.speed) + "}"}}));
         SimplePatrol* patrol = hedgehog->GetComponent<SimplePatrol>();
         Sprite* sprite = hedgehog->GetComponent<Sprite>();
         StartAll();
@@ -514,9 +522,14 @@ TEST_F(LevelMotionTest, PatrolTurnsAtEachEndByItsOutwardTestsAndMirrorsOnTheWayB
 }
 
 TEST_F(LevelMotionTest, PatrolWithoutAMoveTurnsEveryFrameAndAPausedOneKeepsItsVelocity) {
-    GameObject* still = Read(Obj("Still", {{"Transform", At(0, 0)}, {"Sprite", "{}"}, {"Collider", "{}"},
-                                           {"RigidBody", "{}"}, {"SimplePatrol", R"({"Speed": 5})"}}));
-    GameObject* paused = Read(Obj("Paused", {{"Transform", At(10, 0)}, {"Collider", "{}"}, {"RigidBody", "{}"},
+    GameObject* still = Read(Obj("Still", {{"Transform", At(0, 0)},
+                                           {"Sprite", "{}"},
+                                           {"Collider", "{}"},
+                                           {"RigidBody", "{}"},
+                                           {"SimplePatrol", R"({"Speed": 5})"}}));
+    GameObject* paused = Read(Obj("Paused", {{"Transform", At(10, 0)},
+                                             {"Collider", "{}"},
+                                             {"RigidBody", "{}"},
                                              {"SimplePatrol", R"({"Move": {"x": 4}, "Speed": 2})"}}));
     StartAll();
     SimplePatrol* stillPatrol = still->GetComponent<SimplePatrol>();
@@ -543,7 +556,9 @@ TEST_F(LevelMotionTest, PatrolMissingItsTransformOrBodyDoesNothingAndSaysSoOnce)
         const char* missing;
     };
     const Case cases[] = {
-        {"no body", {{"Transform", At(3, 3)}, {"SimplePatrol", R"({"Move": {"x": 1}, "Speed": 1})"}}, "RigidBody"},
+        {"no body",
+         {{"Transform", At(3, 3)}, {"SimplePatrol", R"({"Move": {"x": 1}, "Speed": 1})"}},
+         "RigidBody"},
         {"nothing else", {{"SimplePatrol", R"({"Move": {"x": 1}, "Speed": 1})"}}, "Transform"},
     };
     for (const Case& c : cases) {
