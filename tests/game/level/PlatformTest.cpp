@@ -351,6 +351,33 @@ TEST_F(LevelMotionTest, UnderTheRealStepThePlatformSinksHalfItsDistanceAndRisesB
     }
 }
 
+// Whoever stands on it rests on it through the real contacts: the platform is not pushed, and the
+// rider goes down and along with it.
+TEST_F(LevelMotionTest, ARiderRestsOnTheSinkingTravellingPlatformWithoutPushingIt) {
+    Platform* platform =
+        MakePlatform({0, 0}, {-3, 0}, {3, 0}, R"({"mSinkDistance": 1, "mSinkSpeed": 1, "mSpeed": 2})");
+    GameObject* crate = Read(Obj("Crate", {{"Transform", At(-3, 0.5f)},
+                                           {"Collider", R"({"mColliders": [{"mShape": 0, "mGroup": 0,
+                                               "mSize": {"x": 0.5, "y": 0.5}}]})"},
+                                           {"RigidBody", R"({"gravity": true})"}}));
+    StartAll();
+    for (int frame = 0; frame < 30; ++frame) Frame();  // settles
+    platform->PlayerLands(crate);
+    Transform* lift = TransformOf(platform->pOwner);
+    Transform* rider = TransformOf(crate);
+    const float offset = rider->mPosition.x - lift->mPosition.x;
+    float x = lift->mPosition.x;
+    for (int frame = 0; frame < 120; ++frame) {
+        Frame();
+        x += 2 * kStep;
+        ASSERT_NEAR(lift->mPosition.x, x, 1e-3) << frame;
+        ASSERT_NEAR(rider->mPosition.x - lift->mPosition.x, offset, 1e-3) << frame;
+        ASSERT_NEAR(rider->mPosition.y - lift->mPosition.y, 0.5f, 0.1f) << frame;
+    }
+    EXPECT_TRUE(platform->mFullySunk);
+    EXPECT_NEAR(lift->mPosition.y, -0.5f, 1.5f * kStep);
+}
+
 TEST_F(LevelMotionTest, NoSinkSpeedNeverSinksAndStaysFinite) {
     Platform* platform = MakePlatform({0, 0}, {-5, 0}, {5, 0}, R"({"mSinkSpeed": 0})");
     GameObject* player = MakePlayer({50, 50}, {{0, 0}, {0, 0}});
