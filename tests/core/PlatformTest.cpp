@@ -80,6 +80,8 @@ TEST(DocumentsFolder, EnvironmentThenUserDirsThenHomeDocuments) {
         {"no quotes", kHomeConfig, "XDG_DOCUMENTS_DIR=$HOME/Dokumente\n", nullptr, "~/Documents"},
         {"text after the closing quote", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/Doku\"mente\n", nullptr,
          "~/Documents"},
+        {"a '#' right after the closing quote", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/Doku\"#x\n", nullptr,
+         "~/Documents"},
         {"another variable", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/$USER\"\n", nullptr, "~/Documents"},
         {"a command substitution", kHomeConfig, "XDG_DOCUMENTS_DIR=\"/`id -un`\"\n", nullptr, "~/Documents"},
         {"$HOME as a prefix of a longer name", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOMEWORK/x\"\n", nullptr,
