@@ -25,7 +25,8 @@ const char* const kGermanFile =
     "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
     "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n"
     "XDG_TEMPLATES_DIR=\"$HOME/Vorlagen\"\n"
-    "XDG_PUBLICSHARE_DIR=\"$HOME/\xC3\x96" "ffentlich\"\n"
+    "XDG_PUBLICSHARE_DIR=\"$HOME/\xC3\x96"
+    "ffentlich\"\n"
     "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
     "XDG_MUSIC_DIR=\"$HOME/Musik\"\n"
     "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"
@@ -58,10 +59,12 @@ TEST(DocumentsFolder, EnvironmentThenUserDirsThenHomeDocuments) {
          "~/\xD0\x9C\xD0\xBE\xD0\xB8 documents"},
         {"$HOME alone", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME\"\n", nullptr, "~"},
         {"$HOME/ alone", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", nullptr, "~"},
-        {"a trailing slash", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/Documentos/\"\n", nullptr, "~/Documentos"},
+        {"a trailing slash", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/Documentos/\"\n", nullptr,
+         "~/Documentos"},
         {"an absolute path", kHomeConfig, "XDG_DOCUMENTS_DIR=\"{root}/shared/docs\"\n", nullptr,
          "{root}/shared/docs"},
-        {"shell escapes", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/a\\\"b\\$c\\\\d\"\n", nullptr, "~/a\"b$c\\d"},
+        {"shell escapes", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/a\\\"b\\$c\\\\d\"\n", nullptr,
+         "~/a\"b$c\\d"},
         {"leading blanks and a comment after the value", kHomeConfig,
          "  \tXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"   # moved\n", nullptr, "~/Dokumente"},
         {"a CRLF line end", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\r\n", nullptr, "~/Dokumente"},
@@ -74,9 +77,11 @@ TEST(DocumentsFolder, EnvironmentThenUserDirsThenHomeDocuments) {
         // Lines that do not parse: the rule after the file.
         {"a relative path", kHomeConfig, "XDG_DOCUMENTS_DIR=\"Dokumente\"\n", nullptr, "~/Documents"},
         {"an empty value", kHomeConfig, "XDG_DOCUMENTS_DIR=\"\"\n", nullptr, "~/Documents"},
-        {"a commented line", kHomeConfig, "# XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", nullptr, "~/Documents"},
+        {"a commented line", kHomeConfig, "# XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", nullptr,
+         "~/Documents"},
         {"spaces around =", kHomeConfig, "XDG_DOCUMENTS_DIR = \"$HOME/Dokumente\"\n", nullptr, "~/Documents"},
-        {"a missing closing quote", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\n", nullptr, "~/Documents"},
+        {"a missing closing quote", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\n", nullptr,
+         "~/Documents"},
         {"no quotes", kHomeConfig, "XDG_DOCUMENTS_DIR=$HOME/Dokumente\n", nullptr, "~/Documents"},
         {"text after the closing quote", kHomeConfig, "XDG_DOCUMENTS_DIR=\"$HOME/Doku\"mente\n", nullptr,
          "~/Documents"},
@@ -108,7 +113,9 @@ TEST(DocumentsFolder, EnvironmentThenUserDirsThenHomeDocuments) {
             unsetenv("XDG_DOCUMENTS_DIR");
         const std::string text = Replace(c.mFile, "{root}", ws.Root().string());
         switch (c.mWhere) {
-            case kNoFile: unsetenv("XDG_CONFIG_HOME"); break;
+            case kNoFile:
+                unsetenv("XDG_CONFIG_HOME");
+                break;
             case kHomeConfig:
                 unsetenv("XDG_CONFIG_HOME");
                 ws.WriteFile("home/.config/user-dirs.dirs", text);
