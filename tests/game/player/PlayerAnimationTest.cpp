@@ -260,6 +260,22 @@ TEST_F(AnimatedStateTest, NoFrameTimesShowTheSheetAsOneStillFrame) {
     ExpectSameSizes(WorldSizes(*pCollider), world, "the next sheet");
 }
 
+// An animator read without columns would scale the first sheet's cell width by 0 / n.
+TEST_F(AnimatedStateTest, AnAnimatorWithoutColumnsTakesTheSheetsOwnCells) {
+    Parts parts;
+    parts.mColumns = 0;
+    testing::internal::CaptureStderr();
+    MakePlayer(PlayerStatesJson(), parts);
+    const std::vector<Vec2> world = WorldSizes(*pCollider);
+    Force("PlayerIdle");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(pTransform->mTextureSize, (Vec2{1, 1}));
+    ExpectSameSizes(WorldSizes(*pCollider), world, "the first sheet");
+    Force("PlayerRun");
+    EXPECT_EQ(pTransform->mTextureSize, (Vec2{0.5f, 1}));
+    ExpectSameSizes(WorldSizes(*pCollider), world, "the second sheet");
+}
+
 TEST_F(AnimatedStateTest, MissingPartsLeaveTheirStepsOut) {
     // Two emitters: the dust steps are left out, the rest of the state runs.
     Parts twoEmitters;

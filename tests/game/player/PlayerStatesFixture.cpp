@@ -138,8 +138,8 @@ GameObject* PlayerStatesTest::MakeObject(const std::string& name, const std::str
     // The animator's data before the sprite's, as an animation file has them: the sprite's reading
     // sizes the object last.
     if (parts.mSprite && parts.mAnimator)
-        components += "," + Component("Animator", R"({"mColumns": 1, "mIsLooping": true,
-            "mFrames": [{"mTime": 0.1, "mFrame": 0}]})");
+        components += "," + Component("Animator", R"({"mColumns": )" + std::to_string(parts.mColumns) +
+                                          R"(, "mIsLooping": true, "mFrames": [{"mTime": 0.1, "mFrame": 0}]})");
     if (parts.mSprite) components += "," + Component("Sprite", R"({"mIsVisible": true})");
     if (parts.mCollider)
         components += "," + Component("Collider", R"({"mColliders": [

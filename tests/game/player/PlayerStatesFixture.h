@@ -48,6 +48,7 @@ struct Parts {
     bool mController = true;  // PlayerMovement holding the states (else the machine is the test's own)
     bool mSprite = true;      // Sprite and Animator
     bool mAnimator = true;
+    int mColumns = 1;  // the animator's "mColumns" in its data
     bool mCollider = true;  // five shapes: body, feet, right, left, head
     int mEmitters = 3;      // 0: no ParticleSystem
     bool mAudio = true;
