@@ -72,7 +72,9 @@ void PlayerMovementAnimation::Report(const std::string& problem) {
     ReportOnce(std::string("state \"") + GetName() + "\" of object " + owner + ": " + problem);
 }
 
-Collider* PlayerMovementAnimation::OwnerCollider() const { return GameObject::GetComponent<Collider>(pOwner); }
+Collider* PlayerMovementAnimation::OwnerCollider() const {
+    return GameObject::GetComponent<Collider>(pOwner);
+}
 
 void PlayerMovementAnimation::SetDustRate(unsigned rate) {
     if (!pParticles) return;
@@ -89,7 +91,8 @@ void PlayerMovementAnimation::SpawnEffect(Resource* archetype) {
     Transform* placed = GameObject::GetComponent<Transform>(effect);
     const Transform* owner = GameObject::GetComponent<Transform>(pOwner);
     if (!placed || !owner) {
-        Report("the effect \"" + FileNameOf(archetype) + "\" or the owner has no Transform; the effect stays "
+        Report("the effect \"" + FileNameOf(archetype) +
+               "\" or the owner has no Transform; the effect stays "
                "where its archetype puts it");
         return;
     }
@@ -168,7 +171,8 @@ void PlayerMovementAnimation::Update() {
 void PlayerMovementAnimation::Exit() {
     if (Collider* collider = OwnerCollider()) {
         for (ColliderMesh* mesh : collider->mColliders) mesh->mPosition -= mOffset;
-        if (Transform* transform = GameObject::GetComponent<Transform>(pOwner)) transform->mPosition += mOffset;
+        if (Transform* transform = GameObject::GetComponent<Transform>(pOwner))
+            transform->mPosition += mOffset;
     }
     if (mSpawnEffectOnExit) SpawnEffect(mExitEffect);
     State::Exit();

@@ -3,7 +3,6 @@
 // the enter and exit effects, the sprite turning with the walking and digging timers (never on an
 // owner without a controller), the member list, and owners that lack a part a step needs.
 #include <gtest/gtest.h>
-
 #include <json/json.h>
 
 #include <cmath>
@@ -28,7 +27,8 @@ using namespace playerstates;
 
 namespace {
 
-void ExpectSameSizes(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected, const std::string& where) {
+void ExpectSameSizes(const std::vector<Vec2>& actual, const std::vector<Vec2>& expected,
+                     const std::string& where) {
     ASSERT_EQ(actual.size(), expected.size()) << where;
     for (std::size_t i = 0; i < actual.size(); ++i) {
         EXPECT_NEAR(actual[i].x, expected[i].x, 1e-5f) << where << ", shape " << i;
@@ -56,7 +56,7 @@ TEST_F(AnimatedStateTest, SheetsChangeTheObjectSizeButNotTheShapesWorldSize) {
     struct Case {
         const char* mState;
         const char* mSheet;
-        Vec2 mCell;  // world size of one cell
+        Vec2 mCell;        // world size of one cell
         float mBodyWidth;  // shape 0's own mSize.x
         bool mLooping;
     };
@@ -109,7 +109,8 @@ TEST_F(AnimatedStateTest, TheOffsetShiftsTheShapesAndMovesIntoThePositionOnLeavi
     for (const ColliderMesh* mesh : pCollider->mColliders) usual.push_back(mesh->mPosition);
 
     Force("PlayerDie");
-    for (std::size_t i = 0; i < usual.size(); ++i) EXPECT_EQ(pCollider->mColliders[i]->mPosition, (usual[i] + Vec2{0.5f, 0}));
+    for (std::size_t i = 0; i < usual.size(); ++i)
+        EXPECT_EQ(pCollider->mColliders[i]->mPosition, (usual[i] + Vec2{0.5f, 0}));
     EXPECT_EQ(pTransform->mPosition, (Vec2{2, 3}));
 
     Force("PlayerIdle");
@@ -154,14 +155,14 @@ TEST_F(AnimatedStateTest, ThePlayerTurnsWithTheWalkingAndDiggingTimers) {
     const Case cases[] = {
         {true, false, 0.1f, 0, true, false},
         {true, false, -0.1f, 0, false, true},
-        {true, false, 0.02f, 0, true, true},    // within the dead zone
+        {true, false, 0.02f, 0, true, true},  // within the dead zone
         {true, false, -0.02f, 0, false, false},
         {true, false, 0.01f, 0, false, false},
         {false, false, -0.1f, 0, false, false},  // neither walking nor digging: no turn
         {false, true, 0, 0.02f, true, false},    // digging: its dead zone is reached at 0.02
         {false, true, 0, -0.02f, false, false},
         {false, true, 0, -0.03f, false, true},
-        {false, true, -0.1f, 0, false, true},    // the walking timer counts while digging too
+        {false, true, -0.1f, 0, false, true},  // the walking timer counts while digging too
         // Both ways at once: turning right ends the update; already facing right it turns left.
         {true, false, 0.1f, -0.1f, true, false},
         {true, false, 0.1f, -0.1f, false, true},
@@ -206,7 +207,8 @@ TEST_F(AnimatedStateTest, EveryEnterStopsTheFirstThreeEmitters) {
 
 TEST_F(AnimatedStateTest, MembersReadAndWriteInListOrder) {
     MakePlayer(PlayerStatesJson(StateEntry("PlayerStop", "a_test_tall.png", 2, R"(, "mAnimDuration": 0.25,
-        "mOffset": {"y": 1}, "mIsTransitory": true)") + R"(, {"name": "PlayerIdle", "value": {}})"));
+        "mOffset": {"y": 1}, "mIsTransitory": true)") +
+                                R"(, {"name": "PlayerIdle", "value": {}})"));
     auto* stop = static_cast<PlayerStop*>(StateOf("PlayerStop"));
     EXPECT_EQ(stop->mAnimation, Find("a_test_tall.png"));
     EXPECT_EQ(stop->mAnimationTimes, (std::vector<float>{0.1f, 0.1f}));
@@ -217,10 +219,10 @@ TEST_F(AnimatedStateTest, MembersReadAndWriteInListOrder) {
 
     Json::Value written;
     stop->ToJson(written);
-    const std::vector<std::string> keys = {"mAnimation",         "mAnimationTimes",     "mIsLooping",  "mIsTransitory",
-                                           "mOffset",            "mSpawnEffectOnEnter", "mSpawnEffectOnExit",
-                                           "mEnterEffect",       "mExitEffect",         "mEffectOffset",
-                                           "mAnimDuration"};
+    const std::vector<std::string> keys = {"mAnimation",         "mAnimationTimes", "mIsLooping",
+                                           "mIsTransitory",      "mOffset",         "mSpawnEffectOnEnter",
+                                           "mSpawnEffectOnExit", "mEnterEffect",    "mExitEffect",
+                                           "mEffectOffset",      "mAnimDuration"};
     EXPECT_EQ(written.getMemberNames().size(), keys.size());
     for (const std::string& key : keys) EXPECT_TRUE(written.isMember(key)) << key;
     EXPECT_TRUE(written["mAnimDuration"].isDouble());
@@ -241,7 +243,8 @@ TEST_F(AnimatedStateTest, MembersReadAndWriteInListOrder) {
 
 // Guards: each step that needs a missing part is left out and the problem said once, naming the state.
 TEST_F(AnimatedStateTest, NoFrameTimesShowTheSheetAsOneStillFrame) {
-    MakePlayer(PlayerStatesJson(R"({"name": "PlayerIdle", "value": {"mAnimation": {"mPathName": "a_test_four.png"}}})"));
+    MakePlayer(PlayerStatesJson(
+        R"({"name": "PlayerIdle", "value": {"mAnimation": {"mPathName": "a_test_four.png"}}})"));
     const std::vector<Vec2> world = WorldSizes(*pCollider);
     testing::internal::CaptureStderr();
     Force("PlayerIdle");
@@ -296,7 +299,8 @@ TEST_F(AnimatedStateTest, MissingPartsLeaveTheirStepsOut) {
     EXPECT_NE(said.find("state \"PlayerIdle\" of object \"Player\": its ParticleSystem has fewer than three"),
               std::string::npos)
         << said;
-    EXPECT_NE(said.find("state \"PlayerEarth\" of object \"Player\": its ParticleSystem"), std::string::npos) << said;
+    EXPECT_NE(said.find("state \"PlayerEarth\" of object \"Player\": its ParticleSystem"), std::string::npos)
+        << said;
     // A jump of two frames: nothing stretched, reported once.
     auto* jump = static_cast<PlayerJump*>(StateOf("PlayerJump"));
     const std::string jumpLine = "state \"PlayerJump\" of object \"Player\": the jump needs an Animator";
@@ -312,9 +316,9 @@ TEST_F(AnimatedStateTest, MissingPartsLeaveTheirStepsOut) {
     bare.mAudio = false;
     MakeObject("Bare", PlayerStatesJson(), bare);
     testing::internal::CaptureStderr();
-    const char* const all[] = {"PlayerIdle",  "PlayerRun",   "PlayerJump", "PlayerFall",    "PlayerStop",
-                               "PlayerChargeFire", "PlayerFire", "PlayerWater", "PlayerEarth", "PlayerDie",
-                               "PlayerPowerUp", "PlayerParalize"};
+    const char* const all[] = {"PlayerIdle",  "PlayerRun",        "PlayerJump",    "PlayerFall",
+                               "PlayerStop",  "PlayerChargeFire", "PlayerFire",    "PlayerWater",
+                               "PlayerEarth", "PlayerDie",        "PlayerPowerUp", "PlayerParalize"};
     for (const char* name : all) {
         Force(name);
         StateOf(name)->mTimeInState = 6.0f;  // past the idle variant's delay
@@ -322,11 +326,13 @@ TEST_F(AnimatedStateTest, MissingPartsLeaveTheirStepsOut) {
     }
     Force("PlayerIdle");
     said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("state \"PlayerIdle\" of object \"Bare\": the object has no Sprite"), std::string::npos)
+    EXPECT_NE(said.find("state \"PlayerIdle\" of object \"Bare\": the object has no Sprite"),
+              std::string::npos)
         << said;
     EXPECT_NE(said.find("state \"PlayerIdle\" of object \"Bare\": the idle variant needs"), std::string::npos)
         << said;
-    EXPECT_NE(said.find("state \"PlayerRun\" of object \"Bare\": the object has no AudioEmitter"), std::string::npos)
+    EXPECT_NE(said.find("state \"PlayerRun\" of object \"Bare\": the object has no AudioEmitter"),
+              std::string::npos)
         << said;
     EXPECT_EQ(pTransform->mTextureSize, (Vec2{1, 1}));
 }

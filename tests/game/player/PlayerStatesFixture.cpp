@@ -78,19 +78,22 @@ std::string Component(const std::string& name, const std::string& value) {
 
 }  // namespace
 
-std::string StateEntry(const std::string& name, const std::string& sheet, int frames, const std::string& extra) {
+std::string StateEntry(const std::string& name, const std::string& sheet, int frames,
+                       const std::string& extra) {
     std::string times;
     for (int i = 0; i < frames; ++i) times += std::string(i ? ", " : "") + "0.1";
-    return R"({"name": ")" + name + R"(", "value": {"mAnimation": {"mPathName": "resources/textures/)" + sheet +
-           R"(", "mIsLoaded": true}, "mAnimationTimes": [)" + times + R"(], "mIsLooping": true)" + extra + "}}";
+    return R"({"name": ")" + name + R"(", "value": {"mAnimation": {"mPathName": "resources/textures/)" +
+           sheet + R"(", "mIsLoaded": true}, "mAnimationTimes": [)" + times + R"(], "mIsLooping": true)" +
+           extra + "}}";
 }
 
 std::string PlayerStatesJson(const std::string& replace) {
-    const char* const names[] = {"PlayerIdle",  "PlayerJump",  "PlayerFall",     "PlayerChargeFire",
-                                 "PlayerFire",  "PlayerWater", "PlayerEarth",    "PlayerDie",
+    const char* const names[] = {"PlayerIdle",    "PlayerJump",    "PlayerFall",  "PlayerChargeFire",
+                                 "PlayerFire",    "PlayerWater",   "PlayerEarth", "PlayerDie",
                                  "PlayerPowerUp", "PlayerParalize"};
     std::string list = replace;
-    for (const char* name : names) list += std::string(list.empty() ? "" : ", ") + StateEntry(name, "a_test_four.png", 4);
+    for (const char* name : names)
+        list += std::string(list.empty() ? "" : ", ") + StateEntry(name, "a_test_four.png", 4);
     list += ", " + StateEntry("PlayerRun", "a_test_eight.png", 8);
     list += ", " + StateEntry("PlayerStop", "a_test_four.png", 4, R"(, "mAnimDuration": 0.5)");
     return R"({"mRegisteredStates": [)" + list + R"(], "pInitialState": "PlayerFall"})";
@@ -99,12 +102,14 @@ std::string PlayerStatesJson(const std::string& replace) {
 void PlayerStatesTest::SetUp() {
     mWorkspace = std::make_unique<testsupport::TempWorkspace>();
     const fs::path resources = mWorkspace->Resources();
-    fs::copy(fs::path(TOVI_SOURCE_DIR) / "resources" / "shaders", resources / "shaders", fs::copy_options::recursive);
+    fs::copy(fs::path(TOVI_SOURCE_DIR) / "resources" / "shaders", resources / "shaders",
+             fs::copy_options::recursive);
     fs::create_directories(resources / "archetypes");
     fs::copy_file(fs::path(TOVI_SOURCE_DIR) / "resources" / "archetypes" / "Default.arc",
                   resources / "archetypes" / "Default.arc");
     fs::create_directories(resources / "sounds");
-    fs::copy_file(testsupport::BuiltResources() / "sounds" / "e_default.mp3", resources / "sounds" / "e_default.mp3");
+    fs::copy_file(testsupport::BuiltResources() / "sounds" / "e_default.mp3",
+                  resources / "sounds" / "e_default.mp3");
     const fs::path textures = resources / "textures";
     WriteWhitePng(textures / "e_default.png", 128, 128);
     WriteWhitePng(textures / "e_default_n.png", 16, 16);
@@ -132,14 +137,18 @@ void PlayerStatesTest::TearDown() {
     mWorkspace.reset();
 }
 
-GameObject* PlayerStatesTest::MakeObject(const std::string& name, const std::string& states, const Parts& parts) {
-    std::string components = Component("Transform", R"({"mPosition": {"x": 2, "y": 3}, "mSize": {"x": 1, "y": 1}})");
+GameObject* PlayerStatesTest::MakeObject(const std::string& name, const std::string& states,
+                                         const Parts& parts) {
+    std::string components =
+        Component("Transform", R"({"mPosition": {"x": 2, "y": 3}, "mSize": {"x": 1, "y": 1}})");
     components += "," + Component("RigidBody", R"({"gravity": true})");
     // The animator's data before the sprite's, as an animation file has them: the sprite's reading
     // sizes the object last.
     if (parts.mSprite && parts.mAnimator)
-        components += "," + Component("Animator", R"({"mColumns": )" + std::to_string(parts.mColumns) +
-                                          R"(, "mIsLooping": true, "mFrames": [{"mTime": 0.1, "mFrame": 0}]})");
+        components +=
+            "," +
+            Component("Animator", R"({"mColumns": )" + std::to_string(parts.mColumns) +
+                                      R"(, "mIsLooping": true, "mFrames": [{"mTime": 0.1, "mFrame": 0}]})");
     if (parts.mSprite) components += "," + Component("Sprite", R"({"mIsVisible": true})");
     if (parts.mCollider)
         components += "," + Component("Collider", R"({"mColliders": [
@@ -150,14 +159,17 @@ GameObject* PlayerStatesTest::MakeObject(const std::string& name, const std::str
             {"mShape": 0, "mGroup": 0, "mPosition": {"x": 0, "y": 0.5}, "mSize": {"x": 0.4, "y": 0.1}, "mGhost": true}]})");
     if (parts.mEmitters > 0) {
         std::string emitters;
-        for (int i = 0; i < parts.mEmitters; ++i) emitters += std::string(i ? ", " : "") + R"({"mEmitRate": 5, "mActive": true})";
+        for (int i = 0; i < parts.mEmitters; ++i)
+            emitters += std::string(i ? ", " : "") + R"({"mEmitRate": 5, "mActive": true})";
         components += "," + Component("ParticleSystem", R"({"mParticleEmit": [)" + emitters + "]}");
     }
     if (parts.mAudio) components += "," + Component("AudioEmitter", R"({"mType": 1, "mPause": true})");
-    if (parts.mController) components += "," + Component("PlayerMovement", R"({"mAnimationStates": )" + states + "}");
+    if (parts.mController)
+        components += "," + Component("PlayerMovement", R"({"mAnimationStates": )" + states + "}");
 
     const std::string json = R"({"mName": ")" + name + R"(", "mTag": 0, "mIsAlive": true, "mIsActive": true,
-        "mComponents": [)" + components + "]}";
+        "mComponents": [)" + components +
+                             "]}";
     Json::Value root;
     std::istringstream text(json);
     text >> root;
@@ -212,7 +224,9 @@ std::string PlayerStatesTest::Current() {
 
 State* PlayerStatesTest::StateOf(const char* name) { return Machine().GetState(name); }
 
-Resource* PlayerStatesTest::Find(const std::string& name) { return ResourceManager::GetInstance()->Find(name); }
+Resource* PlayerStatesTest::Find(const std::string& name) {
+    return ResourceManager::GetInstance()->Find(name);
+}
 
 std::vector<Vec2> WorldSizes(const Collider& collider) {
     std::vector<Vec2> sizes;

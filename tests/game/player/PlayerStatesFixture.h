@@ -38,7 +38,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // One entry of "mRegisteredStates": the state's name, its sheet, `frames` frames of 0.1 s and any
 // extra members (a JSON fragment starting with a comma).
-std::string StateEntry(const std::string& name, const std::string& sheet, int frames, const std::string& extra = "");
+std::string StateEntry(const std::string& name, const std::string& sheet, int frames,
+                       const std::string& extra = "");
 // All twelve player states on the 4-cell sheet (the run on the 8-cell one), "PlayerStop" with
 // "mAnimDuration" 0.5; `replace` entries (joined by commas) come first, so they win over the defaults.
 std::string PlayerStatesJson(const std::string& replace = "");
@@ -48,7 +49,7 @@ struct Parts {
     bool mController = true;  // PlayerMovement holding the states (else the machine is the test's own)
     bool mSprite = true;      // Sprite and Animator
     bool mAnimator = true;
-    int mColumns = 1;  // the animator's "mColumns" in its data
+    int mColumns = 1;       // the animator's "mColumns" in its data
     bool mCollider = true;  // five shapes: body, feet, right, left, head
     int mEmitters = 3;      // 0: no ParticleSystem
     bool mAudio = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,45 +28,45 @@ using namespace playerstates;
 
 namespace {
 
-const char* const kStates[] = {"PlayerIdle",       "PlayerRun",  "PlayerJump",  "PlayerFall",
-                               "PlayerStop",       "PlayerChargeFire", "PlayerFire", "PlayerWater",
-                               "PlayerEarth",      "PlayerDie",  "PlayerPowerUp", "PlayerParalize"};
+const char* const kStates[] = {"PlayerIdle",  "PlayerRun",        "PlayerJump",    "PlayerFall",
+                               "PlayerStop",  "PlayerChargeFire", "PlayerFire",    "PlayerWater",
+                               "PlayerEarth", "PlayerDie",        "PlayerPowerUp", "PlayerParalize"};
 
-// The controller's flags for one row; a player standing on the ground unless a row says otherwise.
-struct Flags {
-    Flags& Air() { mGrounded = false; return *this; }
-    Flags& Walking() { mWalking = true; return *this; }
-    Flags& Jumping() { mJumping = true; return *this; }
-    Flags& Charging() { mCharging = true; return *this; }
-    Flags& Dashing() { mDashing = true; return *this; }
-    Flags& InWater() { mInWater = true; return *this; }
-    Flags& InEarth() { mInEarth = true; return *this; }
-    Flags& PoweringUp() { mPoweringUp = true; return *this; }
-    Flags& Dead() { mDead = true; return *this; }
-    Flags& Paralyzed() { mParalyzed = true; return *this; }
-    Flags& Vy(float vy) { mVy = vy; return *this; }
-    Flags& Time(float t) { mTime = t; return *this; }
-
-    void Apply(PlayerMovement& pm, RigidBody& body) const {
-        pm.mJump.mIsGrounded = mGrounded;
-        pm.mMovement.mIsWalking = mWalking;
-        pm.mJump.mIsJumping = mJumping;
-        pm.mFire.mIsCharging = mCharging;
-        pm.mFire.mIsDashing = mDashing;
-        pm.mWater.mInWater = mInWater;
-        pm.mEarth.mInEarth = mInEarth;
-        pm.mOther.mPoweringUp = mPoweringUp;
-        pm.mOther.mIsDead = mDead;
-        pm.mParalize.mIsParalyzed = mParalyzed;
-        body.mVelocity = {0, mVy};
+// A row's controller flags, as words: "air" (not grounded), "walking", "jumping", "charging",
+// "dashing", "water", "earth", "powering" (up), "dead", "paralyzed". Everything else is off; the player
+// stands on the ground unless the row says "air".
+void ApplyFlags(const std::string& words, float vy, PlayerMovement& pm, RigidBody& body) {
+    pm.mJump.mIsGrounded = true;
+    pm.mMovement.mIsWalking = pm.mJump.mIsJumping = pm.mFire.mIsCharging = pm.mFire.mIsDashing = false;
+    pm.mWater.mInWater = pm.mEarth.mInEarth = pm.mOther.mPoweringUp = pm.mOther.mIsDead = false;
+    pm.mParalize.mIsParalyzed = false;
+    std::istringstream list(words);
+    for (std::string word; list >> word;) {
+        if (word == "air")
+            pm.mJump.mIsGrounded = false;
+        else if (word == "walking")
+            pm.mMovement.mIsWalking = true;
+        else if (word == "jumping")
+            pm.mJump.mIsJumping = true;
+        else if (word == "charging")
+            pm.mFire.mIsCharging = true;
+        else if (word == "dashing")
+            pm.mFire.mIsDashing = true;
+        else if (word == "water")
+            pm.mWater.mInWater = true;
+        else if (word == "earth")
+            pm.mEarth.mInEarth = true;
+        else if (word == "powering")
+            pm.mOther.mPoweringUp = true;
+        else if (word == "dead")
+            pm.mOther.mIsDead = true;
+        else if (word == "paralyzed")
+            pm.mParalize.mIsParalyzed = true;
+        else
+            ADD_FAILURE() << "unknown flag " << word;
     }
-
-    bool mGrounded = true, mWalking = false, mJumping = false, mCharging = false, mDashing = false;
-    bool mInWater = false, mInEarth = false, mPoweringUp = false, mDead = false, mParalyzed = false;
-    float mVy = 0;
-    float mTime = 0;  // time in state before the update (which adds one frame)
-};
-Flags F() { return Flags(); }
+    body.mVelocity = {0, vy};
+}
 
 bool IsPaused(const snd::Channel& channel) {
     bool paused = false;
@@ -95,96 +96,98 @@ TEST_F(PlayerStatesTest, EachStateRequestsTheNextFromTheFlags) {
     pMovement->mFire.maxTime = 0.3f;  // "PlayerStop" has "mAnimDuration" 0.5
     struct Case {
         const char* mFrom;
-        Flags mFlags;
+        const char* mFlags;
+        float mVy;    // the body's vertical velocity
+        float mTime;  // time in state before the update (which adds a frame)
         const char* mTo;
     };
     const Case cases[] = {
-        {"PlayerIdle", F(), "PlayerIdle"},
-        {"PlayerIdle", F().Walking(), "PlayerRun"},
-        {"PlayerIdle", F().Jumping().Walking(), "PlayerJump"},
-        {"PlayerIdle", F().Air(), "PlayerFall"},
-        {"PlayerIdle", F().Air().Charging(), "PlayerChargeFire"},  // a later request wins
-        {"PlayerIdle", F().Charging().InWater(), "PlayerChargeFire"},
-        {"PlayerIdle", F().InWater().InEarth(), "PlayerWater"},
-        {"PlayerIdle", F().InEarth().Jumping(), "PlayerEarth"},
-        {"PlayerIdle", F().PoweringUp(), "PlayerPowerUp"},
-        {"PlayerIdle", F().PoweringUp().Dead(), "PlayerDie"},
-        {"PlayerIdle", F().Dead().Paralyzed(), "PlayerParalize"},
-        {"PlayerIdle", F().Dead().Walking(), "PlayerRun"},
-        {"PlayerIdle", F().Dead().Air(), "PlayerFall"},  // the dead player in the air falls first ...
-        {"PlayerFall", F().Dead().Air(), "PlayerDie"},   // ... and dies once falling
-        {"PlayerRun", F().Walking(), "PlayerRun"},
-        {"PlayerRun", F(), "PlayerStop"},
-        {"PlayerRun", F().Walking().Vy(-3), "PlayerRun"},  // grounded: never falls
-        {"PlayerRun", F().Air().Walking().Vy(-2), "PlayerRun"},
-        {"PlayerRun", F().Air().Walking().Vy(-2.5f), "PlayerFall"},
-        {"PlayerRun", F().Air().Walking().Vy(-3).Jumping(), "PlayerJump"},
-        {"PlayerRun", F().Walking().InWater().Charging(), "PlayerWater"},
-        {"PlayerRun", F().Walking().Charging().InEarth(), "PlayerChargeFire"},
-        {"PlayerRun", F().Walking().InEarth(), "PlayerEarth"},
-        {"PlayerRun", F().Walking().Paralyzed(), "PlayerParalize"},
-        {"PlayerJump", F().Air().Vy(5), "PlayerJump"},
-        {"PlayerJump", F().Air().Vy(0), "PlayerFall"},
-        {"PlayerJump", F().Air().Vy(-1).Charging(), "PlayerChargeFire"},
-        {"PlayerJump", F().Air().Vy(5).InEarth().InWater(), "PlayerEarth"},
-        {"PlayerJump", F().Air().Vy(5).InWater(), "PlayerWater"},
-        {"PlayerJump", F().Air().Vy(5).PoweringUp(), "PlayerJump"},  // no power-up guard here
-        {"PlayerJump", F().Air().Vy(5).Dead(), "PlayerDie"},
-        {"PlayerFall", F().Air().Vy(-5), "PlayerFall"},
-        {"PlayerFall", F(), "PlayerStop"},
-        {"PlayerFall", F().Air().Vy(3), "PlayerJump"},
-        {"PlayerFall", F().Vy(3), "PlayerJump"},
-        {"PlayerFall", F().Air().Charging().Vy(3), "PlayerChargeFire"},
-        {"PlayerFall", F().Air().InEarth().InWater(), "PlayerEarth"},
-        {"PlayerFall", F().Air().InWater(), "PlayerWater"},
-        {"PlayerFall", F().Air().PoweringUp(), "PlayerPowerUp"},
-        {"PlayerStop", F(), "PlayerStop"},
-        {"PlayerStop", F().Time(0.49f), "PlayerIdle"},
-        {"PlayerStop", F().Time(0.48f), "PlayerStop"},
-        {"PlayerStop", F().Walking(), "PlayerRun"},
-        {"PlayerStop", F().Walking().Jumping(), "PlayerJump"},
-        {"PlayerStop", F().Walking().Time(0.49f), "PlayerIdle"},  // the idle request stands last
-        {"PlayerStop", F().Walking().Charging(), "PlayerChargeFire"},
-        {"PlayerStop", F().InEarth().InWater(), "PlayerEarth"},
-        {"PlayerStop", F().InWater(), "PlayerWater"},
-        {"PlayerStop", F().Paralyzed(), "PlayerParalize"},
-        {"PlayerChargeFire", F(), "PlayerChargeFire"},
-        {"PlayerChargeFire", F().Dashing(), "PlayerFire"},
-        {"PlayerChargeFire", F().Time(0.49f), "PlayerFire"},
-        {"PlayerChargeFire", F().Time(0.48f), "PlayerChargeFire"},
-        {"PlayerChargeFire", F().PoweringUp(), "PlayerChargeFire"},
-        {"PlayerChargeFire", F().Dead().Paralyzed(), "PlayerParalize"},
-        {"PlayerChargeFire", F().Dead().Dashing(), "PlayerFire"},
-        {"PlayerFire", F().Dashing(), "PlayerFire"},
-        {"PlayerFire", F().Dashing().Time(0.38f), "PlayerFire"},
-        {"PlayerFire", F().Dashing().Time(0.39f), "PlayerStop"},
-        {"PlayerFire", F().Dashing().Paralyzed(), "PlayerFire"},
-        {"PlayerFire", F().Dashing().Dead(), "PlayerDie"},
-        {"PlayerFire", F(), "PlayerStop"},
-        {"PlayerFire", F().Air(), "PlayerFall"},
-        {"PlayerFire", F().Air().InWater(), "PlayerWater"},
-        {"PlayerFire", F().InEarth().InWater(), "PlayerEarth"},
-        {"PlayerFire", F().PoweringUp().Dashing(), "PlayerPowerUp"},
-        {"PlayerWater", F().Air().InWater(), "PlayerWater"},
-        {"PlayerWater", F(), "PlayerIdle"},
-        {"PlayerWater", F().Air(), "PlayerFall"},
-        {"PlayerWater", F().Air().InWater().Dead(), "PlayerDie"},
-        {"PlayerEarth", F().InEarth(), "PlayerEarth"},
-        {"PlayerEarth", F(), "PlayerStop"},
-        {"PlayerEarth", F().Air(), "PlayerFall"},
-        {"PlayerEarth", F().InEarth().Paralyzed(), "PlayerEarth"},
-        {"PlayerEarth", F().InEarth().Dead(), "PlayerDie"},
-        {"PlayerPowerUp", F().PoweringUp(), "PlayerPowerUp"},
-        {"PlayerPowerUp", F().Air().Dead(), "PlayerFall"},
-        {"PlayerParalize", F().Paralyzed(), "PlayerParalize"},
-        {"PlayerParalize", F(), "PlayerFall"},
-        {"PlayerParalize", F().Dead(), "PlayerDie"},
-        {"PlayerDie", F().Walking().Jumping().Air().Vy(3), "PlayerDie"},
+        {"PlayerIdle", "", 0, 0, "PlayerIdle"},
+        {"PlayerIdle", "walking", 0, 0, "PlayerRun"},
+        {"PlayerIdle", "jumping walking", 0, 0, "PlayerJump"},
+        {"PlayerIdle", "air", 0, 0, "PlayerFall"},
+        {"PlayerIdle", "air charging", 0, 0, "PlayerChargeFire"},  // a later request wins
+        {"PlayerIdle", "charging water", 0, 0, "PlayerChargeFire"},
+        {"PlayerIdle", "water earth", 0, 0, "PlayerWater"},
+        {"PlayerIdle", "earth jumping", 0, 0, "PlayerEarth"},
+        {"PlayerIdle", "powering", 0, 0, "PlayerPowerUp"},
+        {"PlayerIdle", "powering dead", 0, 0, "PlayerDie"},
+        {"PlayerIdle", "dead paralyzed", 0, 0, "PlayerParalize"},
+        {"PlayerIdle", "dead walking", 0, 0, "PlayerRun"},
+        {"PlayerIdle", "dead air", 0, 0, "PlayerFall"},  // the dead player in the air falls first ...
+        {"PlayerFall", "dead air", 0, 0, "PlayerDie"},   // ... and dies once falling
+        {"PlayerRun", "walking", 0, 0, "PlayerRun"},
+        {"PlayerRun", "", 0, 0, "PlayerStop"},
+        {"PlayerRun", "walking", -3, 0, "PlayerRun"},  // grounded: never falls
+        {"PlayerRun", "air walking", -2, 0, "PlayerRun"},
+        {"PlayerRun", "air walking", -2.5f, 0, "PlayerFall"},
+        {"PlayerRun", "air walking jumping", -3, 0, "PlayerJump"},
+        {"PlayerRun", "walking water charging", 0, 0, "PlayerWater"},
+        {"PlayerRun", "walking charging earth", 0, 0, "PlayerChargeFire"},
+        {"PlayerRun", "walking earth", 0, 0, "PlayerEarth"},
+        {"PlayerRun", "walking paralyzed", 0, 0, "PlayerParalize"},
+        {"PlayerJump", "air", 5, 0, "PlayerJump"},
+        {"PlayerJump", "air", 0, 0, "PlayerFall"},
+        {"PlayerJump", "air charging", -1, 0, "PlayerChargeFire"},
+        {"PlayerJump", "air earth water", 5, 0, "PlayerEarth"},
+        {"PlayerJump", "air water", 5, 0, "PlayerWater"},
+        {"PlayerJump", "air powering", 5, 0, "PlayerJump"},  // no power-up guard here
+        {"PlayerJump", "air dead", 5, 0, "PlayerDie"},
+        {"PlayerFall", "air", -5, 0, "PlayerFall"},
+        {"PlayerFall", "", 0, 0, "PlayerStop"},
+        {"PlayerFall", "air", 3, 0, "PlayerJump"},
+        {"PlayerFall", "", 3, 0, "PlayerJump"},
+        {"PlayerFall", "air charging", 3, 0, "PlayerChargeFire"},
+        {"PlayerFall", "air earth water", 0, 0, "PlayerEarth"},
+        {"PlayerFall", "air water", 0, 0, "PlayerWater"},
+        {"PlayerFall", "air powering", 0, 0, "PlayerPowerUp"},
+        {"PlayerStop", "", 0, 0, "PlayerStop"},
+        {"PlayerStop", "", 0, 0.49f, "PlayerIdle"},
+        {"PlayerStop", "", 0, 0.48f, "PlayerStop"},
+        {"PlayerStop", "walking", 0, 0, "PlayerRun"},
+        {"PlayerStop", "walking jumping", 0, 0, "PlayerJump"},
+        {"PlayerStop", "walking", 0, 0.49f, "PlayerIdle"},  // the idle request stands last
+        {"PlayerStop", "walking charging", 0, 0, "PlayerChargeFire"},
+        {"PlayerStop", "earth water", 0, 0, "PlayerEarth"},
+        {"PlayerStop", "water", 0, 0, "PlayerWater"},
+        {"PlayerStop", "paralyzed", 0, 0, "PlayerParalize"},
+        {"PlayerChargeFire", "", 0, 0, "PlayerChargeFire"},
+        {"PlayerChargeFire", "dashing", 0, 0, "PlayerFire"},
+        {"PlayerChargeFire", "", 0, 0.49f, "PlayerFire"},
+        {"PlayerChargeFire", "", 0, 0.48f, "PlayerChargeFire"},
+        {"PlayerChargeFire", "powering", 0, 0, "PlayerChargeFire"},
+        {"PlayerChargeFire", "dead paralyzed", 0, 0, "PlayerParalize"},
+        {"PlayerChargeFire", "dead dashing", 0, 0, "PlayerFire"},
+        {"PlayerFire", "dashing", 0, 0, "PlayerFire"},
+        {"PlayerFire", "dashing", 0, 0.38f, "PlayerFire"},
+        {"PlayerFire", "dashing", 0, 0.39f, "PlayerStop"},
+        {"PlayerFire", "dashing paralyzed", 0, 0, "PlayerFire"},
+        {"PlayerFire", "dashing dead", 0, 0, "PlayerDie"},
+        {"PlayerFire", "", 0, 0, "PlayerStop"},
+        {"PlayerFire", "air", 0, 0, "PlayerFall"},
+        {"PlayerFire", "air water", 0, 0, "PlayerWater"},
+        {"PlayerFire", "earth water", 0, 0, "PlayerEarth"},
+        {"PlayerFire", "powering dashing", 0, 0, "PlayerPowerUp"},
+        {"PlayerWater", "air water", 0, 0, "PlayerWater"},
+        {"PlayerWater", "", 0, 0, "PlayerIdle"},
+        {"PlayerWater", "air", 0, 0, "PlayerFall"},
+        {"PlayerWater", "air water dead", 0, 0, "PlayerDie"},
+        {"PlayerEarth", "earth", 0, 0, "PlayerEarth"},
+        {"PlayerEarth", "", 0, 0, "PlayerStop"},
+        {"PlayerEarth", "air", 0, 0, "PlayerFall"},
+        {"PlayerEarth", "earth paralyzed", 0, 0, "PlayerEarth"},
+        {"PlayerEarth", "earth dead", 0, 0, "PlayerDie"},
+        {"PlayerPowerUp", "powering", 0, 0, "PlayerPowerUp"},
+        {"PlayerPowerUp", "air dead", 0, 0, "PlayerFall"},
+        {"PlayerParalize", "paralyzed", 0, 0, "PlayerParalize"},
+        {"PlayerParalize", "", 0, 0, "PlayerFall"},
+        {"PlayerParalize", "dead", 0, 0, "PlayerDie"},
+        {"PlayerDie", "walking jumping air", 3, 0, "PlayerDie"},
     };
     for (const Case& c : cases) {
         Force(c.mFrom);
-        c.mFlags.Apply(*pMovement, *pBody);
-        Machine().pCurrentState->mTimeInState = c.mFlags.mTime;
+        ApplyFlags(c.mFlags, c.mVy, *pMovement, *pBody);
+        Machine().pCurrentState->mTimeInState = c.mTime;
         Step();
         EXPECT_EQ(Current(), c.mTo) << "from " << c.mFrom << " (row " << (&c - cases) << ")";
     }
@@ -197,18 +200,18 @@ TEST_F(PlayerStatesTest, TimedStatesLeaveOnTheFrameTheirTimerSays) {
     pMovement->mFire.maxTime = 0.3f;
     struct Case {
         const char* mFrom;
-        Flags mFlags;
+        const char* mFlags;
         int mFrames;
         const char* mTo;
     };
     const Case cases[] = {
-        {"PlayerStop", F(), FramesUntil([](float t) { return t >= 0.5f; }), "PlayerIdle"},
-        {"PlayerChargeFire", F(), FramesUntil([](float t) { return t > 0.5f; }), "PlayerFire"},
-        {"PlayerFire", F().Dashing(), FramesUntil([](float t) { return t - 0.1f > 0.3f; }), "PlayerStop"},
+        {"PlayerStop", "", FramesUntil([](float t) { return t >= 0.5f; }), "PlayerIdle"},
+        {"PlayerChargeFire", "", FramesUntil([](float t) { return t > 0.5f; }), "PlayerFire"},
+        {"PlayerFire", "dashing", FramesUntil([](float t) { return t - 0.1f > 0.3f; }), "PlayerStop"},
     };
     for (const Case& c : cases) {
         Force(c.mFrom);
-        c.mFlags.Apply(*pMovement, *pBody);
+        ApplyFlags(c.mFlags, 0, *pMovement, *pBody);
         Step(c.mFrames - 1);
         EXPECT_EQ(Current(), c.mFrom) << c.mFrom;
         Step();
@@ -248,7 +251,8 @@ TEST_F(PlayerStatesTest, TheIdleVariantShowsOncePerStay) {
         EXPECT_FLOAT_EQ(pCollider->mColliders[4]->mSize.x, own[1].x * 0.8f);
         // The variant's wider cells and the narrower shapes keep the shapes' world size.
         const std::vector<Vec2> now = WorldSizes(*pCollider);
-        for (std::size_t i = 0; i < world.size(); ++i) EXPECT_NEAR(now[i].x, world[i].x, 1e-5f) << "shape " << i;
+        for (std::size_t i = 0; i < world.size(); ++i)
+            EXPECT_NEAR(now[i].x, world[i].x, 1e-5f) << "shape " << i;
 
         // Not again in the same stay.
         Step(2 * delay);
@@ -288,12 +292,13 @@ TEST_F(PlayerStatesTest, RunAndEarthPlayTheirLoopsAndPauseThemOnLeaving) {
     struct Case {
         const char* mState;
         const char* mSound;
-        Flags mStay, mLeave;
+        const char* mStay;
+        const char* mLeave;
         const char* mNext;
     };
     const Case cases[] = {
-        {"PlayerRun", "StepOnConcrete.wav", F().Walking(), F(), "PlayerStop"},
-        {"PlayerEarth", "InEarth.wav", F().InEarth(), F().Air(), "PlayerFall"},
+        {"PlayerRun", "StepOnConcrete.wav", "walking", "", "PlayerStop"},
+        {"PlayerEarth", "InEarth.wav", "earth", "air", "PlayerFall"},
     };
     for (const Case& c : cases) {
         for (ParticleEmitter& emitter : pParticles->mParticleEmit) emitter.mEmitRate = 5;
@@ -308,12 +313,12 @@ TEST_F(PlayerStatesTest, RunAndEarthPlayTheirLoopsAndPauseThemOnLeaving) {
         const bool digging = std::string(c.mState) == "PlayerEarth";
         EXPECT_EQ(pParticles->mParticleEmit[0].mEmitRate, digging ? 1u : 0u) << c.mState;
 
-        c.mStay.Apply(*pMovement, *pBody);
+        ApplyFlags(c.mStay, 0, *pMovement, *pBody);
         Step(10);
         EXPECT_EQ(Current(), c.mState);
         EXPECT_FALSE(IsPaused(loop)) << c.mState;
 
-        c.mLeave.Apply(*pMovement, *pBody);
+        ApplyFlags(c.mLeave, 0, *pMovement, *pBody);
         Step();
         EXPECT_EQ(Current(), c.mNext);
         EXPECT_TRUE(pEmitter->pChannel == loop);
@@ -358,7 +363,8 @@ TEST_F(PlayerStatesTest, OtherStatesLeaveTheEmitterAlone) {
 }
 
 TEST_F(PlayerStatesTest, TheJumpStretchesItsThirdFrameWhileRising) {
-    MakePlayer(PlayerStatesJson(R"({"name": "PlayerJump", "value": {"mAnimation": {"mPathName": "a_test_four.png"},
+    MakePlayer(
+        PlayerStatesJson(R"({"name": "PlayerJump", "value": {"mAnimation": {"mPathName": "a_test_four.png"},
         "mAnimationTimes": [0.1, 0.15, 0.2, 0.25]}})"));
     pBody->mVelocity = {0, 5};
     Force("PlayerJump");
@@ -404,11 +410,10 @@ TEST_F(PlayerStatesTest, PosesAreSetUprightAndTheParalysisTintGoes) {
         float mRotation;  // after the switch, from 30
     };
     const Case cases[] = {
-        {"PlayerDie", "PlayerFall", 0},   // entering a fall
-        {"PlayerDie", "PlayerStop", 0},   // entering a stop
+        {"PlayerDie", "PlayerFall", 0},    // entering a fall
+        {"PlayerDie", "PlayerStop", 0},    // entering a stop
         {"PlayerFire", "PlayerEarth", 0},  // leaving the dash
-        {"PlayerDie", "PlayerEarth", 30},
-        {"PlayerEarth", "PlayerJump", 30},
+        {"PlayerDie", "PlayerEarth", 30}, {"PlayerEarth", "PlayerJump", 30},
     };
     for (const Case& c : cases) {
         Force(c.mFrom);
