@@ -43,7 +43,8 @@ struct PlayerDeath : Event {};
 // What the controller needs from a level component that carries the player while he digs inside it
 // (the moving platform): its own collision handlers ignore a player in earth, so digging in and out
 // hands the player over through these. The level library sits above this one, so the controller
-// finds the carrier as the object's "Platform" component and reaches it through this interface.
+// finds the carrier as the earth object's component that implements this interface (the platform
+// derives from Component and PlayerCarrier); such an object also counts as moving earth.
 class PlayerCarrier {
 public:
     virtual ~PlayerCarrier() = default;

@@ -43,8 +43,17 @@ Sensors SensorsOf(Collider* collider) {
     return {collider->mColliders[1], collider->mColliders[2], collider->mColliders[3], collider->mColliders[4]};
 }
 
+// The object's component that carries a digging player (the moving platform), or null.
 PlayerCarrier* CarrierOf(GameObject* object) {
-    return object ? dynamic_cast<PlayerCarrier*>(object->GetComponentByName("Platform")) : nullptr;
+    if (!object) return nullptr;
+    for (auto& entry : object->mComponents)
+        if (PlayerCarrier* carrier = dynamic_cast<PlayerCarrier*>(entry.second)) return carrier;
+    return nullptr;
+}
+
+// Moving earth: the player rides its body while digging in it.
+bool IsMovingEarth(GameObject* object) {
+    return CarrierOf(object) || object->GetComponentByName("Platform") || object->GetComponentByName("SimplePatrol");
 }
 
 }  // namespace
@@ -333,7 +342,7 @@ void PlayerMovement::EnterEarth(Vec2 push) {
     SetEarthRelations(NotifyOnly);
 
     if (GameObject* earth = EarthObject()) {
-        if (earth->GetComponentByName("Platform") || earth->GetComponentByName("SimplePatrol")) {
+        if (IsMovingEarth(earth)) {
             mEarth.pCarrierBody = earth->GetComponent<RigidBody>();
             mEarth.pCarrierObject = mEarth.pCarrierBody ? earth : nullptr;
         }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "PlayerFixture.h"
+#include "core/Component.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/SessionManager.h"
@@ -18,6 +19,28 @@
 
 namespace playertest {
 namespace {
+
+// Moving earth that records the hand-over, as the moving platform takes it.
+class TestCarrier : public Component, public PlayerCarrier {
+public:
+    static RTTI sRTTI;
+    using Component::Component;
+    void ToJson(Json::Value&) override {}
+    void FromJson(const Json::Value&) override {}
+    void Initialize() override {}
+    bool IsPlayerOn() const override { return mPlayerOn; }
+    void PlayerLands(GameObject*) override {
+        mPlayerOn = true;
+        ++mLandings;
+    }
+    void PlayerLeaves(GameObject*) override {
+        mPlayerOn = false;
+        ++mLeavings;
+    }
+    bool mPlayerOn = false;
+    int mLandings = 0, mLeavings = 0;
+};
+TOVI_REGISTER_COMPONENT(TestCarrier);
 
 Camera* LevelCamera() {
     GameObject* eye = ObjectManager::GetInstance()->FindObjectByName("CameraPlayer");
@@ -430,6 +453,27 @@ TEST_F(PlayerTest, LeavingEarthByVerticalSpeed) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(PlayerTest, DiggingIntoACarrierRidesItAndHandsOver) {
+    MakePlayer();
+    GameObject* block = MakeSurface("Block", 3, {1, 0});
+    RigidBody* blockBody = GameObject::AddComponent<RigidBody>(block);
+    TestCarrier* carrier = GameObject::AddComponent<TestCarrier>(block);
+    blockBody->mVelocity = {-2, 4};
+    Contact<CollisionStarted>(block, 2);
+    Contact<CollisionPersisted>(block, 2);
+    pm->EnterEarth({0, 0});
+    ASSERT_TRUE(pm->mEarth.mInEarth);
+    EXPECT_EQ(pm->mEarth.pCarrierBody, blockBody);
+    EXPECT_EQ(carrier->mLandings, 1);
+    EXPECT_FLOAT_EQ(pPlayer->GetComponent<OverrideStats>()->mInvDrag, 0.99f) << "no drag in moving earth";
+    Frame();
+    EXPECT_EQ(Body()->mVelocity, (Vec2{-2, 4}));
+    Contact<CollisionEnded>(block, 2);
+    EXPECT_FALSE(pm->mEarth.mInEarth);
+    EXPECT_EQ(carrier->mLeavings, 1);
+    EXPECT_EQ(pm->mEarth.pCarrierBody, nullptr);
 }
 
 // The earth object and the carrier can die while the player digs: neither is read after its death.
