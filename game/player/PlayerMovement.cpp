@@ -69,8 +69,20 @@ void PlayerMovement::Initialize() { JoinUpdateList(); }
 void PlayerMovement::Shutdown() { LeaveUpdateList(); }
 bool PlayerMovement::UsesResource(Resource* resource) { return mAnimationStates.UsesResource(resource); }
 
+void PlayerMovement::CacheComponents() {
+    pSprite = pOwner->GetComponent<Sprite>();
+    pTransform = pOwner->GetComponent<Transform>();
+    pRigidBody = pOwner->GetComponent<RigidBody>();
+    pOverrideStats = pOwner->GetComponent<OverrideStats>();
+    pEmitter = pOwner->GetComponent<AudioEmitter>();
+    pCollider = pOwner->GetComponent<Collider>();
+    pLevelProperties = &SessionManager::GetInstance()->mProperties;
+    mComponentsFetched = true;
+}
+
 bool PlayerMovement::IsReady() {
-    if (!mStarted) return false;
+    // Another object's Start may lock the player before his own Start has run.
+    if (!mComponentsFetched) CacheComponents();
     const char* missing = nullptr;
     if (!pTransform) missing = "a Transform";
     else if (!pSprite) missing = "a Sprite";
@@ -117,14 +129,7 @@ void PlayerMovement::Start() {
             pCamera = camera;
             break;
         }
-    pSprite = pOwner->GetComponent<Sprite>();
-    pTransform = pOwner->GetComponent<Transform>();
-    pRigidBody = pOwner->GetComponent<RigidBody>();
-    pOverrideStats = pOwner->GetComponent<OverrideStats>();
-    pEmitter = pOwner->GetComponent<AudioEmitter>();
-    pCollider = pOwner->GetComponent<Collider>();
-    pLevelProperties = &SessionManager::GetInstance()->mProperties;
-    mStarted = true;
+    CacheComponents();
     if (!IsReady()) return;
 
     if (CheckpointFlag) pTransform->mPosition = CheckpointPosition;

@@ -238,6 +238,8 @@ public:
     // Whether the object carries everything the controller drives (the components fetched in Start
     // and five collider shapes); when not, the controller idles and says so once, naming the object.
     bool IsReady();
+    // Fetches the sibling components and the level switches (Start, or the first call before it).
+    void CacheComponents();
     // pEarthObject and the carrier's body while their objects live; null otherwise.
     GameObject* EarthObject() const;
     RigidBody* CarrierBody() const;
@@ -270,5 +272,5 @@ public:
     RigidBody* pRigidBody = nullptr;
     OverrideStats* pOverrideStats = nullptr;
     LevelProperties* pLevelProperties = nullptr;
-    bool mStarted = false;  // Start has cached the components
+    bool mComponentsFetched = false;  // the components have been fetched
 };

@@ -88,7 +88,7 @@ void PlayerTest::TearDown() {
     mWorkspace.reset();
 }
 
-PlayerMovement* PlayerTest::MakePlayer(const PlayerSpec& spec, bool withCamera) {
+PlayerMovement* PlayerTest::MakePlayer(const PlayerSpec& spec, bool withCamera, bool start) {
     if (withCamera) {
         GameObject* eye = ObjectManager::GetInstance()->CreateObject();
         eye->mName = "CameraPlayer";
@@ -124,7 +124,7 @@ PlayerMovement* PlayerTest::MakePlayer(const PlayerSpec& spec, bool withCamera) 
 
     pPlayer = ObjectManager::GetInstance()->CreateObject();
     pPlayer->FromJson(Parse(object));
-    StartObject(pPlayer);
+    if (start) StartObject(pPlayer);
     pm = pPlayer->GetComponent<PlayerMovement>();
     return pm;
 }

@@ -44,8 +44,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes and starts the player (and, first, a camera on its layer when wanted).
-    PlayerMovement* MakePlayer(const PlayerSpec& spec = {}, bool withCamera = true);
+    // Makes and (unless told not to) starts the player, after a camera on its layer when wanted.
+    PlayerMovement* MakePlayer(const PlayerSpec& spec = {}, bool withCamera = true, bool start = true);
     // A static object at the position whose collider has one box of the group.
     GameObject* MakeSurface(const std::string& name, int group, Vec2 position = {0, 0});
 

@@ -80,6 +80,18 @@ TEST_F(PlayerTest, StartReadsTheLevelAndTheCheckpoint) {
     EXPECT_TRUE(Body()->gravity);
 }
 
+// A boss or a cut-scene may lock the player in its own Start, before the player's has run.
+TEST_F(PlayerTest, LockBeforeStartHolds) {
+    MakePlayer({}, true, false);
+    pm->Lock();
+    EXPECT_TRUE(pm->mIsLocked);
+    pm->Start();
+    Key(GLFW_KEY_D, true);
+    Frame(10);
+    EXPECT_EQ(PlayerTransform()->mPosition.x, 0);
+    EXPECT_TRUE(Shape(0)->mGhost);
+}
+
 // A press is honoured when the feet touch ground in its frame or one of the five after it.
 TEST_F(PlayerTest, JumpBufferSpansTheLandingFrame) {
     for (int landing = 0; landing <= 7; ++landing) {
