@@ -84,15 +84,23 @@ bool PlayerMovement::IsReady() {
     // Another object's Start may lock the player before his own Start has run.
     if (!mComponentsFetched) CacheComponents();
     const char* missing = nullptr;
-    if (!pTransform) missing = "a Transform";
-    else if (!pSprite) missing = "a Sprite";
-    else if (!pRigidBody) missing = "a RigidBody";
-    else if (!pOverrideStats) missing = "an OverrideStats";
-    else if (!pEmitter) missing = "an AudioEmitter";
-    else if (!pCollider) missing = "a Collider";
-    else if (pCollider->mColliders.size() < 5) missing = "five collider shapes (body, feet, right, left, head)";
+    if (!pTransform)
+        missing = "a Transform";
+    else if (!pSprite)
+        missing = "a Sprite";
+    else if (!pRigidBody)
+        missing = "a RigidBody";
+    else if (!pOverrideStats)
+        missing = "an OverrideStats";
+    else if (!pEmitter)
+        missing = "an AudioEmitter";
+    else if (!pCollider)
+        missing = "a Collider";
+    else if (pCollider->mColliders.size() < 5)
+        missing = "five collider shapes (body, feet, right, left, head)";
     if (!missing) return true;
-    ReportOnce("PlayerMovement of object \"" + pOwner->mName + "\" lacks " + missing + "; the player stays idle");
+    ReportOnce("PlayerMovement of object \"" + pOwner->mName + "\" lacks " + missing +
+               "; the player stays idle");
     return false;
 }
 
@@ -103,7 +111,8 @@ GameObject* PlayerMovement::EarthObject() const {
 RigidBody* PlayerMovement::CarrierBody() const {
     if (!mEarth.pCarrierBody || !ObjectManager::GetInstance()->IsAlive(mEarth.pCarrierObject)) return nullptr;
     // The body may also have been taken off a living object.
-    return mEarth.pCarrierObject->GetComponent<RigidBody>() == mEarth.pCarrierBody ? mEarth.pCarrierBody : nullptr;
+    return mEarth.pCarrierObject->GetComponent<RigidBody>() == mEarth.pCarrierBody ? mEarth.pCarrierBody
+                                                                                   : nullptr;
 }
 
 void PlayerMovement::SetEarthRelations(int relation) {
@@ -213,7 +222,8 @@ void PlayerMovement::Update() {
 
     if (mFire.mCooldownTimer > 0 && mFire.mDashAvailable) mFire.mCooldownTimer -= dt;
     // The triggers rest at -1: above 0 means pressed past half travel.
-    if (Input::mControllerPresent && Input::GetAxis(5) > 0 && mFire.mDashAvailable && mFire.mCooldownTimer <= 0)
+    if (Input::mControllerPresent && Input::GetAxis(5) > 0 && mFire.mDashAvailable &&
+        mFire.mCooldownTimer <= 0)
         StartChargeFire();
     if (mFire.mIsCharging) ChargeFire();
     if (mFire.mIsDashing) Dash();
@@ -222,22 +232,31 @@ void PlayerMovement::Update() {
     if (Input::mControllerPresent && Input::GetAxis(4) > 0 && mWater.mBubbleAllowed) EnterBubble();
 
     Vec2& velocity = pRigidBody->mVelocity;
-    if (velocity.y > mOther.MaxVelRB) velocity.y = mOther.MaxVelRB;
-    else if (velocity.y < -mOther.MaxVelRB) velocity.y = -mOther.MaxVelRB;
+    if (velocity.y > mOther.MaxVelRB)
+        velocity.y = mOther.MaxVelRB;
+    else if (velocity.y < -mOther.MaxVelRB)
+        velocity.y = -mOther.MaxVelRB;
 
     mAnimationStates.Update();
 }
 
-float PlayerMovement::EaseAxis(float& timer, float maxVel, float accTime, float turnSpeed, float deadZone, int mode) {
+float PlayerMovement::EaseAxis(float& timer, float maxVel, float accTime, float turnSpeed, float deadZone,
+                               int mode) {
     const float dt = FrameTime();
     if (mode > 0) {
-        if (timer > accTime) timer = accTime;
-        else if (timer < 0) timer += dt * turnSpeed;
-        else timer += dt;
+        if (timer > accTime)
+            timer = accTime;
+        else if (timer < 0)
+            timer += dt * turnSpeed;
+        else
+            timer += dt;
     } else if (mode < 0) {
-        if (timer < -accTime) timer = -accTime;
-        else if (timer > 0) timer -= dt * turnSpeed;
-        else timer -= dt;
+        if (timer < -accTime)
+            timer = -accTime;
+        else if (timer > 0)
+            timer -= dt * turnSpeed;
+        else
+            timer -= dt;
     } else {
         timer += timer > 0 ? -dt : dt;
     }
@@ -261,8 +280,10 @@ void PlayerMovement::Walk() {
     // A stick at rest reads exactly 0 (the poll's dead zone), which hands the walk to the keys.
     const float stick = Input::mControllerPresent ? Input::GetAxis(0) : 0.0f;
     if (stick != 0) {
-        if (stick > 0 && mMovement.mCanMoveRight) direction = 1;
-        else if (stick < 0 && mMovement.mCanMoveLeft) direction = -1;
+        if (stick > 0 && mMovement.mCanMoveRight)
+            direction = 1;
+        else if (stick < 0 && mMovement.mCanMoveLeft)
+            direction = -1;
     } else if (Input::IsKeyHeld(GLFW_KEY_D) && mMovement.mCanMoveRight) {
         direction = 1;
     } else if (Input::IsKeyHeld(GLFW_KEY_A) && mMovement.mCanMoveLeft) {
@@ -331,9 +352,12 @@ void PlayerMovement::TakePower(int type) {
     mMovement.mTimer = 0;
     mMovement.mSpeed = 0;
     // Another type only shows the pose: there is no power behind it to switch on.
-    if (type == 0) pLevelProperties->Earth = true;
-    else if (type == 1) pLevelProperties->FireDash = true;
-    else if (type == 2) pLevelProperties->Bubble = true;
+    if (type == 0)
+        pLevelProperties->Earth = true;
+    else if (type == 1)
+        pLevelProperties->FireDash = true;
+    else if (type == 2)
+        pLevelProperties->Bubble = true;
 }
 
 void PlayerMovement::OnPlayerDeath(PlayerDeath*) {

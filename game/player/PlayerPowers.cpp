@@ -40,7 +40,8 @@ struct Sensors {
     ColliderMesh* head;
 };
 Sensors SensorsOf(Collider* collider) {
-    return {collider->mColliders[1], collider->mColliders[2], collider->mColliders[3], collider->mColliders[4]};
+    return {collider->mColliders[1], collider->mColliders[2], collider->mColliders[3],
+            collider->mColliders[4]};
 }
 
 // The object's component that carries a digging player (the moving platform), or null.
@@ -53,7 +54,8 @@ PlayerCarrier* CarrierOf(GameObject* object) {
 
 // Moving earth: the player rides its body while digging in it.
 bool IsMovingEarth(GameObject* object) {
-    return CarrierOf(object) || object->GetComponentByName("Platform") || object->GetComponentByName("SimplePatrol");
+    return CarrierOf(object) || object->GetComponentByName("Platform") ||
+           object->GetComponentByName("SimplePatrol");
 }
 
 }  // namespace
@@ -130,13 +132,15 @@ void PlayerMovement::ChargeFire() {
         // with the cursor on the player himself, there is no direction to take and the aim stays.
         const std::vector<Camera*>& cameras = GraphicsManager::GetInstance()->mCameras;
         if (pCamera && std::find(cameras.begin(), cameras.end(), pCamera) != cameras.end()) {
-            const Vec2 target = pCamera->ScreenToWorld(IVec2{static_cast<int>(cursor.x), static_cast<int>(cursor.y)});
+            const Vec2 target =
+                pCamera->ScreenToWorld(IVec2{static_cast<int>(cursor.x), static_cast<int>(cursor.y)});
             const Vec2 d = target - pTransform->mPosition;
             const float length = std::sqrt(d.x * d.x + d.y * d.y);
             if (length > 0 && std::isfinite(length)) mFire.mDirection = d / length;
         } else {
-            ReportOnce("PlayerMovement of object \"" + pOwner->mName +
-                       "\": no camera on its layer turns the mouse into an aim; the dash keeps its direction");
+            ReportOnce(
+                "PlayerMovement of object \"" + pOwner->mName +
+                "\": no camera on its layer turns the mouse into an aim; the dash keeps its direction");
         }
     } else if (trigger) {
         mFire.mDirection = {Input::GetAxis(0), Input::GetAxis(1)};
@@ -266,18 +270,22 @@ void PlayerMovement::BounceDash(Vec2 contactPoint, Vec2 centre, Vec2 size, float
     Vec2 d = centre - contactPoint;
     if (shapeKind == 0) {
         Vec2 face;
-        if (d.x == 0) face = {0, -1};
-        else if (std::fabs(d.y / d.x) > std::fabs(size.y / size.x)) face = {0, 1};
-        else face = {1, 0};
-        const Vec4 turned = Math::Multiply(Math::Rotate(Mat4::Identity(), rotation * kDegToRad, Vec3{0, 0, 1}),
-                                     Vec4{face.x, face.y, 0, 0});
+        if (d.x == 0)
+            face = {0, -1};
+        else if (std::fabs(d.y / d.x) > std::fabs(size.y / size.x))
+            face = {0, 1};
+        else
+            face = {1, 0};
+        const Vec4 turned = Math::Multiply(
+            Math::Rotate(Mat4::Identity(), rotation * kDegToRad, Vec3{0, 0, 1}), Vec4{face.x, face.y, 0, 0});
         d = {turned.x, turned.y};
     }
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     // A contact at a round zone's very centre has no normal to reflect about.
     if (!(length > 0) || !std::isfinite(length)) {
-        ReportOnce("PlayerMovement of object \"" + pOwner->mName +
-                   "\": a dash bounce with the contact at the surface's centre has no normal; the dash goes on");
+        ReportOnce(
+            "PlayerMovement of object \"" + pOwner->mName +
+            "\": a dash bounce with the contact at the surface's centre has no normal; the dash goes on");
         return;
     }
     const Vec2 n = d / length;
@@ -311,11 +319,24 @@ bool PlayerMovement::CanEnterEarth(Vec2 push) {
         return true;
     }
     switch (mEarth.mContactSide) {
-        case 1: position.y -= 0.5f; velocity.y -= mEarth.enterForce; break;
-        case 2: position.x += 0.5f; velocity.x += mEarth.enterForce; break;
-        case 3: position.x -= 0.5f; velocity.x -= mEarth.enterForce; break;
-        case 4: position.y += 0.5f; velocity.y += mEarth.enterForce; break;
-        default: break;
+        case 1:
+            position.y -= 0.5f;
+            velocity.y -= mEarth.enterForce;
+            break;
+        case 2:
+            position.x += 0.5f;
+            velocity.x += mEarth.enterForce;
+            break;
+        case 3:
+            position.x -= 0.5f;
+            velocity.x -= mEarth.enterForce;
+            break;
+        case 4:
+            position.y += 0.5f;
+            velocity.y += mEarth.enterForce;
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -383,8 +404,8 @@ void PlayerMovement::EarthMove() {
             return EaseAxis(timer, e.maxVel, e.accTime, e.turnSpeed, e.mDeadZone, -1);
         return EaseAxis(timer, e.maxVel, e.accTime, e.turnSpeed, e.mDeadZone, 0);
     };
-    mEarth.mSpeed.x = axis(mEarth.mTimer.x, ax, mMovement.mCanMoveRight, mMovement.mCanMoveLeft, GLFW_KEY_D,
-                           GLFW_KEY_A);
+    mEarth.mSpeed.x =
+        axis(mEarth.mTimer.x, ax, mMovement.mCanMoveRight, mMovement.mCanMoveLeft, GLFW_KEY_D, GLFW_KEY_A);
     mEarth.mSpeed.y = axis(mEarth.mTimer.y, ay, true, true, GLFW_KEY_W, GLFW_KEY_S);
     pTransform->mPosition += mEarth.mSpeed;
 
@@ -424,9 +445,12 @@ void PlayerMovement::ExitEarth() {
     const float divisor = mEarth.accTime * mMovement.maxVel;
     mMovement.mTimer = divisor == 0 ? 0.0f : mEarth.maxVel * mEarth.mTimer.x * mMovement.accTime / divisor;
 
-    if (mEarth.mSpeed.y >= 0.5f * mEarth.maxVel) StartJump();
-    else if (mEarth.mSpeed.y > 0) pRigidBody->mVelocity.y = mJump.initVel;
-    else pRigidBody->mVelocity.y = 0;
+    if (mEarth.mSpeed.y >= 0.5f * mEarth.maxVel)
+        StartJump();
+    else if (mEarth.mSpeed.y > 0)
+        pRigidBody->mVelocity.y = mJump.initVel;
+    else
+        pRigidBody->mVelocity.y = 0;
     pTransform->mRotation = 0;
     mEarth.mTimer = {0, 0};
 }

@@ -61,7 +61,8 @@ void PlayerTest::SetUp() {
     mWorkspace = std::make_unique<testsupport::TempWorkspace>(testsupport::BuiltResources());
     // The character's own sounds, so that the emitter can be seen playing each by name.
     const std::filesystem::path sounds = mWorkspace->Resources() / "sounds";
-    for (const char* name : {"Die.wav", "FireCharge.wav", "FireDash.wav", "EnteringBubble.wav", "ExitingBubble.wav"})
+    for (const char* name :
+         {"Die.wav", "FireCharge.wav", "FireDash.wav", "EnteringBubble.wav", "ExitingBubble.wav"})
         std::filesystem::copy_file(sounds / "sfx_jump.wav", sounds / name,
                                    std::filesystem::copy_options::overwrite_existing);
     SessionManager* session = SessionManager::GetInstance();
@@ -97,7 +98,7 @@ PlayerMovement* PlayerTest::MakePlayer(const PlayerSpec& spec, bool withCamera, 
     }
     // Body box, feet below, sides ending above the feet, head above.
     const std::string meshes[5] = {
-        Mesh(0, 0, {0, 0}, {0.5f, 0.8f}, false),   Mesh(0, 0, {0, -0.4f}, {0.4f, 0.1f}, true),
+        Mesh(0, 0, {0, 0}, {0.5f, 0.8f}, false), Mesh(0, 0, {0, -0.4f}, {0.4f, 0.1f}, true),
         Mesh(0, 0, {0.25f, 0.1f}, {0.1f, 0.5f}, true), Mesh(0, 0, {-0.25f, 0.1f}, {0.1f, 0.5f}, true),
         Mesh(0, 0, {0, 0.4f}, {0.4f, 0.1f}, true)};
     std::string colliders;
@@ -108,8 +109,10 @@ PlayerMovement* PlayerTest::MakePlayer(const PlayerSpec& spec, bool withCamera, 
                                  R"(, "mWater": )" + spec.mWater + R"(, "mParalize": )" + spec.mParalize +
                                  R"(, "mOther": )" + spec.mOther + R"(, "mAnimationStates": {}})";
     const std::pair<std::string, std::string> components[] = {
-        {"Transform", R"({"mPosition": {"x": 0, "y": 0}, "mSize": )" + Vec(spec.mSize) + R"(, "mRotation": 0})"},
-        {"Sprite", R"({"pTexture": {"mPathName": "resources/textures/a_hero_idle.png", "mIsLoaded": false}})"},
+        {"Transform",
+         R"({"mPosition": {"x": 0, "y": 0}, "mSize": )" + Vec(spec.mSize) + R"(, "mRotation": 0})"},
+        {"Sprite",
+         R"({"pTexture": {"mPathName": "resources/textures/a_hero_idle.png", "mIsLoaded": false}})"},
         {"RigidBody", R"({"gravity": true, "density": 1.0})"},
         {"OverrideStats", R"({"mOverrideDrag": true, "mInvDrag": 0.99})"},
         {"AudioEmitter", R"({"mType": 1, "mPause": true})"},
@@ -119,8 +122,10 @@ PlayerMovement* PlayerTest::MakePlayer(const PlayerSpec& spec, bool withCamera, 
     std::string list;
     for (const auto& [name, value] : components)
         if (name != spec.mLeaveOut) list += (list.empty() ? "" : ", ") + Component(name, value);
-    const std::string object = R"({"mTag": 0, "mName": "Player", "mIsAlive": true, "mIsActive": true, "mLayer": 5,
-        "mId": 7, "pFirstChild": 0, "pSibling": 0, "mComponents": [)" + list + "]}";
+    const std::string object =
+        R"({"mTag": 0, "mName": "Player", "mIsAlive": true, "mIsActive": true, "mLayer": 5,
+        "mId": 7, "pFirstChild": 0, "pSibling": 0, "mComponents": [)" +
+        list + "]}";
 
     pPlayer = ObjectManager::GetInstance()->CreateObject();
     pPlayer->FromJson(Parse(object));
@@ -145,7 +150,9 @@ void PlayerTest::Frame(int count) {
     }
 }
 
-void PlayerTest::Key(int key, bool down) { Input::OnKey(nullptr, key, 0, down ? GLFW_PRESS : GLFW_RELEASE, 0); }
+void PlayerTest::Key(int key, bool down) {
+    Input::OnKey(nullptr, key, 0, down ? GLFW_PRESS : GLFW_RELEASE, 0);
+}
 void PlayerTest::MouseButton(int button, bool down) {
     Input::OnMouseButton(nullptr, button, down ? GLFW_PRESS : GLFW_RELEASE, 0);
 }
@@ -173,7 +180,8 @@ std::string PlayerTest::EmitterSound() const {
 int PlayerTest::EarthRelation() {
     const PhysicsManager* physics = PhysicsManager::GetInstance();
     const int r = physics->mRelations[0][3];
-    if (physics->mRelations[3][0] != r || physics->mRelations[0][7] != r || physics->mRelations[7][0] != r) return -1;
+    if (physics->mRelations[3][0] != r || physics->mRelations[0][7] != r || physics->mRelations[7][0] != r)
+        return -1;
     return r;
 }
 
@@ -184,7 +192,8 @@ std::vector<ShapeCopy> CopyShapes(const Collider* collider) {
     return copies;
 }
 
-::testing::AssertionResult SameShapes(const std::vector<ShapeCopy>& expected, const std::vector<ShapeCopy>& actual) {
+::testing::AssertionResult SameShapes(const std::vector<ShapeCopy>& expected,
+                                      const std::vector<ShapeCopy>& actual) {
     if (expected.size() != actual.size()) return ::testing::AssertionFailure() << "shape counts differ";
     auto near = [](float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(a)); };
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -29,7 +29,8 @@ constexpr float kDt = 1.0f / 60.0f;
 struct PlayerSpec {
     std::string mMovement = "{}";
     std::string mJump = "{}";
-    std::string mFire = R"({"chargeTime": 0.5, "maxTime": 0.3, "vel": 30, "coolDown": 0.2, "bounceForce": 10})";
+    std::string mFire =
+        R"({"chargeTime": 0.5, "maxTime": 0.3, "vel": 30, "coolDown": 0.2, "bounceForce": 10})";
     std::string mEarth = "{}";
     std::string mWater = R"({"fallVel": 0.05, "minWaterTime": 0})";
     std::string mParalize = R"({"paralizeTime": 0.5})";
@@ -55,7 +56,8 @@ protected:
     static void MouseButton(int button, bool down);
     // The controller's six axes (stick x, stick y, right stick x, y, left and right trigger) and no
     // buttons pressed except those given; the controller counts as present.
-    static void Pad(float stickX, float stickY, float leftTrigger = -1, float rightTrigger = -1, int heldButton = -1);
+    static void Pad(float stickX, float stickY, float leftTrigger = -1, float rightTrigger = -1,
+                    int heldButton = -1);
 
     // A collision event from the other object's shape to the player's shape ownIndex.
     template <class E>
@@ -83,7 +85,8 @@ struct ShapeCopy {
 };
 std::vector<ShapeCopy> CopyShapes(const Collider* collider);
 // Each shape's form, ghost flag and position and size within a float's rounding of a few operations.
-::testing::AssertionResult SameShapes(const std::vector<ShapeCopy>& expected, const std::vector<ShapeCopy>& actual);
+::testing::AssertionResult SameShapes(const std::vector<ShapeCopy>& expected,
+                                      const std::vector<ShapeCopy>& actual);
 bool Finite(Vec2 v);
 
 template <class E>

@@ -387,8 +387,11 @@ TEST_F(PlayerTest, TakePowerSetsOnlyItsSwitch) {
         int mType;
         bool mEarth, mFire, mBubble;
     };
-    const Case cases[] = {{0, true, false, false}, {1, false, true, false}, {2, false, false, true},
-                          {3, false, false, false}, {-1, false, false, false}};
+    const Case cases[] = {{0, true, false, false},
+                          {1, false, true, false},
+                          {2, false, false, true},
+                          {3, false, false, false},
+                          {-1, false, false, false}};
     for (const Case& c : cases) {
         LevelProperties& p = SessionManager::GetInstance()->mProperties;
         p.Earth = p.FireDash = p.Bubble = false;
@@ -470,8 +473,9 @@ TEST_F(PlayerTest, IncompletePlayerIdles) {
         std::string mSays;
     };
     const Case cases[] = {
-        {"", 4, "five collider shapes"}, {"OverrideStats", 5, "OverrideStats"}, {"AudioEmitter", 5, "AudioEmitter"},
-        {"Collider", 5, "Collider"},      {"RigidBody", 5, "RigidBody"},
+        {"", 4, "five collider shapes"},     {"OverrideStats", 5, "OverrideStats"},
+        {"AudioEmitter", 5, "AudioEmitter"}, {"Collider", 5, "Collider"},
+        {"RigidBody", 5, "RigidBody"},
     };
     for (const Case& c : cases) {
         PlayerSpec spec;

@@ -602,7 +602,8 @@ TEST_F(PlayerTest, MainShapeKeepsItsWorldSize) {
     spec.mSize = {2, 1.5f};
     MakePlayer(spec);
     const Vec2 world = pm->mMainShapeSize;
-    PlayerTransform()->mTextureSize = {PlayerTransform()->mTextureSize.x * 1.25f, PlayerTransform()->mTextureSize.y};
+    PlayerTransform()->mTextureSize = {PlayerTransform()->mTextureSize.x * 1.25f,
+                                       PlayerTransform()->mTextureSize.y};
     pm->EnterBubble();
     Frame();
     pm->ExitBubble();
