@@ -358,3 +358,17 @@ TEST_F(LevelMotionTest, APlayerWithoutABodyIsNotCarriedAndSaidOnce) {
 }
 
 }  // namespace
+
+// The controller knows platforms only as carriers: digging in and out must reach the same bookkeeping.
+TEST_F(LevelMotionTest, PlatformIsThePlayersCarrier) {
+    Platform* platform = MakePlatform({0, 4}, {0, 0}, {200, 0}, R"({"mSpeed": 0.001})");
+    GameObject* player = MakePlayer({0, 100}, {{0, 0}, {0, 0}});
+    StartAll();
+    PlayerCarrier* carrier = dynamic_cast<PlayerCarrier*>(static_cast<Component*>(platform));
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_FALSE(carrier->IsPlayerOn());
+    carrier->PlayerLands(player);
+    EXPECT_TRUE(carrier->IsPlayerOn());
+    carrier->PlayerLeaves(player);
+    EXPECT_FALSE(carrier->IsPlayerOn());
+}
