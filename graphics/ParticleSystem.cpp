@@ -71,10 +71,11 @@ void ParticleSystem::WriteEmitters(Json::Value& out) {
 }
 
 void ParticleSystem::FromJson(const Json::Value& in) {
-    const unsigned extra = LookUpMember(in, "EmitterNumber").asUInt();
+    unsigned extra = 0;
+    ReadMember(in, "EmitterNumber", extra);
     for (unsigned i = 0; i < extra; ++i) AddEmitter(ParticleEmitter());
     ReadEmitters(in);
-    mOrder = LookUpMember(in, "mOrder").asInt();
+    ReadMember(in, "mOrder", mOrder);
 }
 
 void ParticleSystem::ToJson(Json::Value& out) {
