@@ -280,6 +280,7 @@ std::string DescribeSyntaxError(const std::string& errors) {
             if (end != std::string::npos) line.replace(end, 1, ": ");
         }
     }
+    while (!line.empty() && line.back() == '.') line.pop_back();  // the line goes on after it
     if (line.empty()) line = "the file holds no JSON document";
     return "not valid JSON: " + line;
 }

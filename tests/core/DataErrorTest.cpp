@@ -157,7 +157,7 @@ TEST_F(DataErrors, AFatalMistakeIsOneLineNamingItsPlaceAndWhatWasFound) {
         {"an id that is not a number", R"({"mPathMap": [1, "two"], "mActiveVec": []})",
          file + R"(member "mPathMap[1]": expected an integer from 0 to 4294967295, found a string)"},
         {"a cut-off file", R"({"mActiveVec": [{"mName": )",
-         file + "not valid JSON: line 1, column 27: Syntax error: value, object or array expected."},
+         file + "not valid JSON: line 1, column 27: Syntax error: value, object or array expected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mWhat);
