@@ -1,8 +1,9 @@
 #include "graphics/LoadingScreen.h"
 
-#include <glad/gl.h>
 #include <GLFW/glfw3.h>
+#include <glad/gl.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "core/Resource.h"
@@ -20,6 +21,21 @@ float sCounter = 0.0f;
 void LoadLoadingScreen() {
     sLoadingTexture = ResourceManager::GetInstance()->GetResource("a_load_screen.png");
     if (!sLoadingTexture->mIsLoaded) sLoadingTexture->Load();
+}
+
+bool LoadingScreenPacer::Admit(long long nowNanoseconds) {
+    if (mHasDrawn && nowNanoseconds - mLastDrawn < kIntervalNanoseconds) return false;
+    mHasDrawn = true;
+    mLastDrawn = nowNanoseconds;
+    return true;
+}
+
+void DrawLoadingScreenPaced() {
+    static LoadingScreenPacer sPacer;
+    const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+    if (sPacer.Admit(now)) DrawLoadingScreen();
 }
 
 int LoadingScreenCell() { return static_cast<int>(std::floor(sCounter)); }

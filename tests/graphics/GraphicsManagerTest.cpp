@@ -125,6 +125,24 @@ TEST_F(GraphicsTest, LoadingScreenStepsThroughItsTenCells) {
     EXPECT_TRUE(ResourceManager::GetInstance()->Find("a_load_screen.png")->mIsLoaded);
 }
 
+TEST(LoadingScreenPacer, DrawsTheFirstRequestAtOnceThenAtMostOncePerSixtiethOfASecond) {
+    constexpr long long kFrame = LoadingScreenPacer::kIntervalNanoseconds;
+    const struct {
+        long long mTime;
+        bool mDrawn;
+    } requests[] = {
+        {5'000'000'000, true},                // the load's first request
+        {5'000'000'000, false},               // ten more items within the same instant
+        {5'000'000'000 + kFrame - 1, false},  // just short of a frame after the last drawn
+        {5'000'000'000 + kFrame, true},       // a frame after it
+        {5'000'000'000 + kFrame + 10, false},
+        {5'000'000'000 + 5 * kFrame, true},  // a slow item: the next request draws, with no catching up
+        {5'000'000'000 + 5 * kFrame + 1, false},
+    };
+    LoadingScreenPacer pacer;
+    for (const auto& r : requests) EXPECT_EQ(pacer.Admit(r.mTime), r.mDrawn) << r.mTime;
+}
+
 TEST_F(GraphicsTest, LoadingScreenShowsItsCellAtTheBottomRightOfBlack) {
     for (int call = 0; call < 10; ++call) DrawLoadingScreen();
     ASSERT_EQ(LoadingScreenCell(), 2);
