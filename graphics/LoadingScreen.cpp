@@ -1,7 +1,8 @@
 #include "graphics/LoadingScreen.h"
 
-#include <GLFW/glfw3.h>
 #include <glad/gl.h>
+// glad's header must come before GLFW's.
+#include <GLFW/glfw3.h>
 
 #include <chrono>
 #include <cmath>
