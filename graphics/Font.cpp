@@ -28,10 +28,12 @@ std::uint32_t ReadU32(const unsigned char* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
+}  // namespace
+
 // stb_truetype trusts its input: it reads wherever the table directory points. Checking that the
 // file is a single TrueType/OpenType font whose directory and tables lie inside the bytes keeps a
 // truncated or foreign file from being read out of bounds.
-bool LooksLikeAFont(const std::vector<unsigned char>& bytes) {
+bool Font::LooksLikeAFont(const std::vector<unsigned char>& bytes) {
     if (bytes.size() < 12) return false;
     const unsigned char* data = bytes.data();
     const std::uint32_t tag = ReadU32(data);
@@ -46,6 +48,8 @@ bool LooksLikeAFont(const std::vector<unsigned char>& bytes) {
     }
     return true;
 }
+
+namespace {
 
 // Packs the glyph rectangles of range into a side x side atlas; true when every one fits. With
 // pixels (side * side bytes) the glyphs are rendered into it too.
