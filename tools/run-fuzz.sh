@@ -29,18 +29,38 @@ seeds() {
 }
 
 targets="level archetype registry properties anim tilecollision save font"
+# One object per registered component with its keys: the mutations then reach every component's reader.
+mkdir -p "$build/fuzz/corpus/level"
+cmake/run-xvfb.sh -s 1280x720x24 env ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/seed_level" \
+  "$build/fuzz/corpus/level/every-component.level"
 for target in $targets; do
   corpus=$build/fuzz/corpus/$target
   mkdir -p "$corpus" "$build/fuzz/findings/$target"
   for file in $(seeds $target); do cp "$file" "$corpus/"; done
+  # Archetypes are objects in the level form: every root object of a shipped level seeds them too.
+  if [ $target = archetype ] && command -v python3 >/dev/null; then
+    find "$resources" "$build/fuzz/corpus/level/every-component.level" -name '*.level' -exec python3 -c '
+import json, sys
+for path in sys.argv[2:]:
+    try:
+        roots = json.load(open(path)).get("mActiveVec", [])
+    except Exception:
+        continue
+    for i, root in enumerate(roots):
+        name = path.replace("/", "_") + "." + str(i) + ".arc"
+        json.dump(root, open(sys.argv[1] + "/" + name, "w"))
+' "$corpus" {} +
+  fi
   # Regression inputs kept as hexadecimal text are replayed by the test suite; the raw ones seed too.
   if [ -d "fuzz/regressions/$target" ]; then
     find "fuzz/regressions/$target" -type f ! -name '*.hex' -exec cp {} "$corpus/" \;
   fi
   (
     status=0
+    dict=
+    case $target in tilecollision|font) ;; *) dict=-dict=$PWD/fuzz/json.dict ;; esac
     ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true \
-      ALSOFT_LOGLEVEL=0 cmake/run-xvfb.sh -s 1280x720x24 "$build/fuzz/fuzz_$target" \
+      ALSOFT_LOGLEVEL=0 cmake/run-xvfb.sh -s 1280x720x24 "$build/fuzz/fuzz_$target" $dict \
       -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$build/fuzz/findings/$target/" "$corpus" >"$work/$target.log" 2>&1 || status=$?
     echo $status >"$work/$target.status"
