@@ -183,6 +183,8 @@ void GameObject::ReadLink(const Json::Value& in, const char* key, bool asChild) 
             AddChild(pParent, linked);  // this object is its parent's last child: linked becomes pSibling
         // A sibling of a root has no chain to join: it stays a root of its own.
     }
+    // Until the linked object's own name is read, its place is the link it was reached through.
+    ReadScope member(key);
     linked->FromJson(link);
 }
 

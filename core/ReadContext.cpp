@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <set>
 
@@ -125,8 +126,12 @@ std::string DescribeFound(const Json::Value& value) {
         case Json::uintValue:
             return std::to_string(value.asLargestUInt());
         case Json::realValue: {
+            // The shortest text that reads back as the same number, as the author most likely wrote it.
             char text[32];
-            std::snprintf(text, sizeof text, "%.17g", value.asDouble());
+            for (int digits = 6; digits <= 17; ++digits) {
+                std::snprintf(text, sizeof text, "%.*g", digits, value.asDouble());
+                if (std::strtod(text, nullptr) == value.asDouble()) break;
+            }
             return text;
         }
         case Json::stringValue:

@@ -136,6 +136,11 @@ TEST_F(DataErrors, AFatalMistakeIsOneLineNamingItsPlaceAndWhatWasFound) {
              ""),
          file +
              R"(object "Hat" (archetype "Hat.arc"), component "LogA", member "mValue": expected an integer, found an array)"},
+        {"a child's own name", Level(R"("pFirstChild": {"mName": ["Hat"]})", ""),
+         file + R"(object "Player", member "pFirstChild.mName": expected a string, found an array)"},
+        {"a real number where an integer must be", Level("", JumperEntry(R"({"mCount": 2.5e10})")),
+         file +
+             R"(object "Player", component "Jumper", member "mCount": expected an integer from -2147483648 to 2147483647, found 2.5e+10)"},
         {"an object's own member", Level(R"("mLayer": "top")", ""),
          file + R"(object "Player", member "mLayer": expected an integer, found a string)"},
         {"a component without a name", Level("", R"({"value": {}})"),

@@ -283,7 +283,7 @@ TEST(SaveFile, ABadSaveIsSaidInTheWordsOfEveryDataError) {
         {R"({"Level": "forest", "Checpoint": "yes"})",
          R"(member "Checpoint": expected a boolean, found a string; not loaded)"},
         {R"({"Level": "forest", "SpawnPoint": {"x": 1, "y": 1e300}})",
-         R"(member "SpawnPoint.y": expected a number from -3.4e38 to 3.4e38, found 1.0000000000000001e+300; not loaded)"},
+         R"(member "SpawnPoint.y": expected a number from -3.4e38 to 3.4e38, found 1e+300; not loaded)"},
         {R"({"Level": "forest", "Collectibles": [[true], [false, [1]]]})",
          R"(member "Collectibles[1][1]": expected a boolean, found an array; not loaded)"},
         {R"({"Level": "forest", "Collectibles": )",
