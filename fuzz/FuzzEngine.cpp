@@ -47,8 +47,9 @@ void EnterWorkspace() {
     fs::current_path(Workspace());
     setenv("XDG_DOCUMENTS_DIR", (Workspace() / "Documents").c_str(), 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
-    static NullBuffer sNull;
-    std::cerr.rdbuf(&sNull);
+    // Never destroyed: the standard streams flush through it at the very end of the process.
+    static NullBuffer* const sNull = new NullBuffer;
+    std::cerr.rdbuf(sNull);
 }
 
 void StartEngine() {

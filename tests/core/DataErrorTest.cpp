@@ -106,6 +106,8 @@ protected:
             R"({"mName": "Hat", "mComponents": [{"name": "LogA", "value": {"mText": {}}}]})");
         ResourceManager::GetInstance()->ScanResources();
     }
+    // What a failed read left behind goes before the test's log does (the components log their end).
+    void TearDown() override { ObjectManager::GetInstance()->DestroyAll(); }
     testsupport::TempWorkspace mWorkspace;
 };
 
