@@ -96,13 +96,13 @@ bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp
     return packed;
 }
 
-// The atlas is written at every start, so it is written for speed: no row filter (a glyph atlas is
-// mostly runs of zero that deflate well as they are) and zlib's fastest level. The writer's settings
-// are shared, so they are put back afterwards.
+// The atlas is written and read back at every start, so it is written for speed: no row filter and
+// stored rather than deflated (a few hundred kilobytes; inflating them cost more than the disk does).
+// The writer's settings are shared, so they are put back afterwards.
 bool WriteAtlas(const std::string& path, int side, const unsigned char* pixels) {
     const int level = stbi_write_png_compression_level;
     const int filter = stbi_write_force_png_filter;
-    stbi_write_png_compression_level = 1;
+    stbi_write_png_compression_level = 0;
     stbi_write_force_png_filter = 0;
     stbi_flip_vertically_on_write(0);
     const bool written = stbi_write_png(path.c_str(), side, side, 1, pixels, side) != 0;
