@@ -24,19 +24,28 @@ void LoadLoadingScreen() {
     if (!sLoadingTexture->mIsLoaded) sLoadingTexture->Load();
 }
 
-bool LoadingScreenPacer::Admit(long long nowNanoseconds) {
-    if (mHasDrawn && nowNanoseconds - mLastDrawn < kIntervalNanoseconds) return false;
+bool LoadingScreenPacer::IsDue(long long nowNanoseconds) const {
+    return !mHasDrawn || nowNanoseconds - mLastDrawn >= kIntervalNanoseconds;
+}
+
+void LoadingScreenPacer::Drawn(long long nowNanoseconds) {
     mHasDrawn = true;
     mLastDrawn = nowNanoseconds;
-    return true;
 }
+
+namespace {
+long long SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
 
 void DrawLoadingScreenPaced() {
     static LoadingScreenPacer sPacer;
-    const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                              std::chrono::steady_clock::now().time_since_epoch())
-                              .count();
-    if (sPacer.Admit(now)) DrawLoadingScreen();
+    if (!sPacer.IsDue(SteadyNanoseconds())) return;
+    DrawLoadingScreen();
+    sPacer.Drawn(SteadyNanoseconds());
 }
 
 int LoadingScreenCell() { return static_cast<int>(std::floor(sCounter)); }

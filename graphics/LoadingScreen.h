@@ -17,13 +17,15 @@ int LoadingScreenCell();
 // Which of the loaders' draw requests (every tenth item) are drawn. Each drawn frame is a swap, which
 // waits for the display when vsync is on (and costs a full-screen frame under software GL), so drawing
 // every request would slow the very load it shows. The first request draws at once; after that one
-// draws only when at least 1/60 s of real time has passed since the last frame drawn.
+// draws only when at least 1/60 s of real time has passed since the last frame was finished, so the
+// load always gets at least that long between two frames, however long a frame takes.
 class LoadingScreenPacer {
 public:
     static constexpr long long kIntervalNanoseconds = 1000000000LL / 60;
-    // Whether a request at this time (any monotonic clock, in nanoseconds) draws; if so it counts as
-    // the last frame drawn.
-    bool Admit(long long nowNanoseconds);
+    // Whether a request at this time (any monotonic clock, in nanoseconds) is to be drawn.
+    bool IsDue(long long nowNanoseconds) const;
+    // A frame was finished at this time.
+    void Drawn(long long nowNanoseconds);
 
 private:
     bool mHasDrawn = false;
