@@ -274,7 +274,10 @@ void GameObject::FromJson(const Json::Value& in) {
     // AddComponent<T> was initialised there.
     std::sort(created.begin(), created.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& each : created)
-        if (GetComponentByName(each.first) == each.second) each.second->Initialize();
+        if (GetComponentByName(each.first) == each.second) {
+            ReadScope scope(readcontext::FrameKind::Component, each.first);
+            each.second->Initialize();
+        }
 
     // Values, in entry order.
     for (const auto& each : entries)
