@@ -14,5 +14,7 @@ void MakeCharacter(Output& out);
 void MakeProps(Output& out);
 // Music and sound effects.
 void MakeSounds(Output& out);
+// The menus' and the inventory's pictures and the menu sounds.
+void MakeMenus(Output& out);
 
 } // namespace content
