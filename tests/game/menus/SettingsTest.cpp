@@ -114,7 +114,9 @@ TEST_F(SettingsTest, HeldStepsMoveTheKnobByAFixedTravelAndStopAtTheEnds) {
         EXPECT_EQ(slider->pTransform->mPosition.x, x) << "button " << step.button;
         EXPECT_EQ(Volume(audio->pSfxGroup), (x - -2.0f) / (2.0f - -2.0f)) << "button " << step.button;
         // Ten frames of the right bumper on a track 4 units long raise the volume by 0.125.
-        if (&step == &steps[0]) EXPECT_NEAR(Volume(audio->pSfxGroup), 0.625f, 1e-6f);
+        if (&step == &steps[0]) {
+            EXPECT_NEAR(Volume(audio->pSfxGroup), 0.625f, 1e-6f);
+        }
     }
     EXPECT_EQ(Volume(audio->pSfxGroup), 0.0f);
 
