@@ -1,6 +1,7 @@
 // The menus' pictures and sounds: button plates, check boxes, slider knob and track, the arrow, the
 // panel and tabs, the controls screen, the help backgrounds, the inventory's three pages and the nine
 // collectible pictures, and the three menu sounds. Menus are drawn unlit, so these are plain images.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,6 +27,23 @@ constexpr Rgba kPlate{58, 72, 120, 255};
 constexpr Rgba kPlateHover{92, 118, 190, 255};
 constexpr Rgba kPlatePress{236, 188, 64, 255};
 constexpr Rgba kCaption{236, 232, 220, 255};
+
+// A framed panel filling the picture: a gold rim of `rim` pixels round a body of its own colour and
+// alpha (painted in place of the rim, not blended over it).
+Image Panel(int w, int h, float radius, float rim, Rgba body) {
+    Image image(w, h);
+    const Sdf outer = RoundRectSdf(0, 0, static_cast<float>(w), static_cast<float>(h), radius);
+    const Sdf inner = RoundRectSdf(rim, rim, w - 2 * rim, h - 2 * rim, radius - rim);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float out = std::clamp(0.5f - outer(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
+            const float in = std::clamp(0.5f - inner(x + 0.5f, y + 0.5f), 0.0f, 1.0f);
+            Rgba c = Mix(WithAlpha(kPanelRim, 235), body, in);
+            c.a = static_cast<uint8_t>(c.a * out + 0.5f);
+            image.Set(x, y, c);
+        }
+    return image;
+}
 
 // A rounded plate with a lighter top half and a dark rim, filling the picture.
 Image Plate(int w, int h, Rgba body) {
@@ -80,15 +98,8 @@ void MakeSettings(Output& out) {
 }
 
 void MakePanels(Output& out) {
-    Image panel(432, 1032);
-    panel.FillRoundRect(0, 0, 432, 1032, 28, WithAlpha(kPanelRim, 230));
-    panel.FillRoundRect(6, 6, 420, 1020, 24, kPanel);
-    panel.SavePng(out.Texture("ui_panel.png"));
-
-    Image wide(900, 560);
-    wide.FillRoundRect(0, 0, 900, 560, 28, WithAlpha(kPanelRim, 230));
-    wide.FillRoundRect(6, 6, 888, 548, 24, kPanel);
-    wide.SavePng(out.Texture("ui_panel_wide.png"));
+    Panel(432, 1032, 28, 6, kPanel).SavePng(out.Texture("ui_panel.png"));
+    Panel(900, 560, 28, 6, kPanel).SavePng(out.Texture("ui_panel_wide.png"));
 
     Image tab(220, 60);
     tab.FillRoundRect(2, 2, 216, 70, 16, kInk);
@@ -134,9 +145,7 @@ void Controller(Image& image, float cx, float cy) {
 
 // The intro's controls screen: keyboard on the left, controller on the right, each action captioned.
 void MakeControls(Output& out) {
-    Image image(1600, 860);
-    image.FillRoundRect(0, 0, 1600, 860, 36, WithAlpha(kPanelRim, 240));
-    image.FillRoundRect(8, 8, 1584, 844, 30, WithAlpha(kPanel, 245));
+    Image image = Panel(1600, 860, 36, 8, WithAlpha(kPanel, 245));
     PaintText(image, "KEYBOARD AND MOUSE", 80, 50, 6, kGold);
     PaintText(image, "CONTROLLER", 900, 50, 6, kGold);
 
@@ -184,9 +193,7 @@ void MakeControls(Output& out) {
 // The help menu's two backgrounds: a keyboard with the keys the game reads lit, and the controller.
 void MakeHelp(Output& out) {
     {
-        Image image(1280, 640);
-        image.FillRoundRect(0, 0, 1280, 640, 32, WithAlpha(kPanelRim, 240));
-        image.FillRoundRect(8, 8, 1264, 624, 28, WithAlpha(kPanel, 245));
+        Image image = Panel(1280, 640, 32, 8, WithAlpha(kPanel, 245));
         image.FillRoundRect(120, 90, 1040, 330, 30, kInk);
         image.FillRoundRect(128, 98, 1024, 314, 26, kStoneDark);
         const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
@@ -207,9 +214,7 @@ void MakeHelp(Output& out) {
         image.SavePng(out.Texture("ui_help_keys.png"));
     }
     {
-        Image image(1280, 640);
-        image.FillRoundRect(0, 0, 1280, 640, 32, WithAlpha(kPanelRim, 240));
-        image.FillRoundRect(8, 8, 1264, 624, 28, WithAlpha(kPanel, 245));
+        Image image = Panel(1280, 640, 32, 8, WithAlpha(kPanel, 245));
         Controller(image, 640, 270);
         image.SavePng(out.Texture("ui_help_pad.png"));
     }
