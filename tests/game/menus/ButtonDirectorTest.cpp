@@ -1,8 +1,7 @@
 // The button director: controller navigation with the arrow, hovering, the stick's repeat, the
 // controls picture, the named actions and their order, the window sizes and the continue entry.
-#include <gtest/gtest.h>
-
 #include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -74,9 +73,9 @@ TEST_F(DirectorTest, NavigationWrapsAndTheArrowFollowsItsPoints) {
         int expected;
     };
     const Case cases[] = {
-        {1, -1, true, 0}, {1, -1, false, 0}, {1, 0, true, 0},  {1, 0, false, 0},  {3, -1, true, 0},
-        {3, -1, false, 2}, {3, 0, true, 1},  {3, 0, false, 2}, {3, 2, true, 0},   {3, 2, false, 1},
-        {4, -1, true, 0}, {4, -1, false, 3}, {4, 3, true, 0},  {4, 0, false, 3},  {4, 1, true, 2},
+        {1, -1, true, 0},  {1, -1, false, 0}, {1, 0, true, 0},  {1, 0, false, 0}, {3, -1, true, 0},
+        {3, -1, false, 2}, {3, 0, true, 1},   {3, 0, false, 2}, {3, 2, true, 0},  {3, 2, false, 1},
+        {4, -1, true, 0},  {4, -1, false, 3}, {4, 3, true, 0},  {4, 0, false, 3}, {4, 1, true, 2},
     };
     for (const Case& c : cases) {
         mButtons.clear();
@@ -287,9 +286,9 @@ TEST_F(DirectorTest, NamedActionsAreTestedInOrderAndNewStartsAFreshGame) {
         bool controls;
     };
     const Case cases[] = {
-        {"", 0, "", false, false, false},          {"Exit", -1, "", false, false, false},
-        {"Restart", -2, "", false, false, false},  {"Controls", 0, "", false, false, true},
-        {"New", 1, "v_1", true, true, false},      {"Menu", 1, "intro", false, false, false},
+        {"", 0, "", false, false, false},         {"Exit", -1, "", false, false, false},
+        {"Restart", -2, "", false, false, false}, {"Controls", 0, "", false, false, true},
+        {"New", 1, "v_1", true, true, false},     {"Menu", 1, "intro", false, false, false},
         {"Unlisted", 0, "", false, false, false},
     };
     for (const Case& c : cases) {
@@ -337,9 +336,9 @@ TEST_F(DirectorTest, ASizeButtonsNameGivesTheWidthAndOnlyTheFiveSizesCount) {
         int width, height;
     };
     const Case cases[] = {{"1366", true, 1366, 768}, {"1366px", true, 1366, 768}, {"960", true, 960, 540},
-                          {"1280", true, 1280, 720}, {"1600", true, 1600, 900},    {"1920", true, 1920, 1080},
-                          {"1024", false, 0, 0},     {"x1366", false, 0, 0},       {"", false, 0, 0},
-                          {"13660", false, 0, 0},    {"-1366", false, 0, 0},       {" 1366", false, 0, 0}};
+                          {"1280", true, 1280, 720}, {"1600", true, 1600, 900},   {"1920", true, 1920, 1080},
+                          {"1024", false, 0, 0},     {"x1366", false, 0, 0},      {"", false, 0, 0},
+                          {"13660", false, 0, 0},    {"-1366", false, 0, 0},      {" 1366", false, 0, 0}};
     for (const Case& c : cases) {
         int width = 0;
         int height = 0;
@@ -365,9 +364,11 @@ TEST_F(DirectorTest, ContinueWithoutAUsableSaveKeepsTheMenuAndAGoodOneOpensItsLe
         {"no save", nullptr, 0, ""},
         {"not JSON", "{ \"Level\": ", 0, ""},
         {"an unknown level", R"({"Level": "nowhere", "Checpoint": false, "SpawnPoint": {"x": 0, "y": 0},
-            "Collectibles": [[false, false, false], [false, false, false], [false, false, false]]})", 0, ""},
+            "Collectibles": [[false, false, false], [false, false, false], [false, false, false]]})",
+         0, ""},
         {"a good save", R"({"Level": "intro", "Checpoint": true, "SpawnPoint": {"x": 5, "y": 6},
-            "Collectibles": [[true, false, false], [false, false, false], [false, false, true]]})", 1, "intro"},
+            "Collectibles": [[true, false, false], [false, false, false], [false, false, true]]})",
+         1, "intro"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(save);

@@ -122,8 +122,8 @@ TEST_F(ButtonTest, SelectPlaysTheHoverSoundAndLightsTheSparkleOnlyWhileEnabled) 
 TEST_F(ButtonTest, EachStateShowsItsTextureAndTheColliderKeepsItsWorldSize) {
     ResourceManager* resources = ResourceManager::GetInstance();
     Button* button = MakeButton("Play");
-    button->pIdleTexture = resources->GetResource("e_default.png");        // 128 x 128
-    button->pHoveredTexture = resources->GetResource("ui_button.png");     // 320 x 64
+    button->pIdleTexture = resources->GetResource("e_default.png");           // 128 x 128
+    button->pHoveredTexture = resources->GetResource("ui_button.png");        // 320 x 64
     button->pClickedTexture = resources->GetResource("ui_button_small.png");  // 76 x 52
     button->Deselect();
     ColliderMesh* mesh = button->pOwner->GetComponent<Collider>()->mColliders[0];

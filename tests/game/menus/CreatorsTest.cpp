@@ -1,8 +1,7 @@
 // The menu creators and their shared key rule, leaving a level with a menu open, and a menu's tab
 // strip: the background's content, the bumpers' wrap, clicks on tabs.
-#include <gtest/gtest.h>
-
 #include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
 
 #include "MenuFixture.h"
 #include "core/Input.h"
@@ -24,8 +23,9 @@ namespace {
 
 std::string Object(const std::string& name, const std::string& components, const std::string& child = "0",
                    const std::string& sibling = "0", int layer = 9) {
-    return R"({"mName": ")" + name + R"(", "mIsAlive": true, "mIsActive": true, "mLayer": )" + std::to_string(layer) +
-           R"(, "pFirstChild": )" + child + R"(, "pSibling": )" + sibling + R"(, "mComponents": {)" + components + "}}";
+    return R"({"mName": ")" + name + R"(", "mIsAlive": true, "mIsActive": true, "mLayer": )" +
+           std::to_string(layer) + R"(, "pFirstChild": )" + child + R"(, "pSibling": )" + sibling +
+           R"(, "mComponents": {)" + components + "}}";
 }
 std::string Transform(float x = 0, float y = 0) {
     return R"("Transform": {"name": "Transform", "value": {"mPosition": {"x": )" + std::to_string(x) +
@@ -39,39 +39,47 @@ public:
         const std::string arc = "resources/archetypes/";
         workspace.WriteFile(arc + "Plain.arc", Object("PlainMenu", Transform()));
         for (const char* tab : {"A", "B", "C"})
-            workspace.WriteFile(arc + "Tab" + tab + ".arc", Object(std::string("Content") + tab, Transform()));
+            workspace.WriteFile(arc + "Tab" + tab + ".arc",
+                                Object(std::string("Content") + tab, Transform()));
         // A menu with a tab strip: the root holds the background (three tabs) and two MenuTabs.
         const std::string tabs = R"("mTabs": [{"mImage": )" + Ref("ui_help_keys.png") + R"(, "mArch": )" +
-                                 Ref("TabA.arc") + R"(}, {"mImage": )" + Ref("ui_help_pad.png") + R"(, "mArch": )" +
-                                 Ref("TabB.arc") + R"(}, {"mImage": )" + Ref("ui_panel.png") +
-                                 R"(, "mArch": )" + Ref("TabC.arc") + "}]";
-        const std::string background =
-            Object("Background",
-                   Transform() + R"(, "Sprite": {"name": "Sprite", "value": {"mIsVisible": true, "pTexture": )" +
-                       Ref("ui_help_keys.png") + R"(}}, "MenuBackGround": {"name": "MenuBackGround", "value": {)" +
-                       tabs + "}}",
-                   "0",
-                   Object("TabOne", Transform() + R"(, "MenuTab": {"name": "MenuTab", "value": {"mTab": 1}})", "0",
-                          Object("TabZero", Transform() + R"(, "MenuTab": {"name": "MenuTab", "value": {}})")));
+                                 Ref("TabA.arc") + R"(}, {"mImage": )" + Ref("ui_help_pad.png") +
+                                 R"(, "mArch": )" + Ref("TabB.arc") + R"(}, {"mImage": )" +
+                                 Ref("ui_panel.png") + R"(, "mArch": )" + Ref("TabC.arc") + "}]";
+        const std::string background = Object(
+            "Background",
+            Transform() + R"(, "Sprite": {"name": "Sprite", "value": {"mIsVisible": true, "pTexture": )" +
+                Ref("ui_help_keys.png") + R"(}}, "MenuBackGround": {"name": "MenuBackGround", "value": {)" +
+                tabs + "}}",
+            "0",
+            Object("TabOne", Transform() + R"(, "MenuTab": {"name": "MenuTab", "value": {"mTab": 1}})", "0",
+                   Object("TabZero", Transform() + R"(, "MenuTab": {"name": "MenuTab", "value": {}})")));
         workspace.WriteFile(arc + "Tabbed.arc", Object("TabbedMenu", Transform(), background));
         // A level with the three creators on the menu layer.
         const std::string creators =
-            Object("Opener", Transform() + R"(, "MenuCreator": {"name": "MenuCreator", "value": {"mArchetype": )" +
+            Object("Opener", Transform() +
+                                 R"(, "MenuCreator": {"name": "MenuCreator", "value": {"mArchetype": )" +
                                  Ref("Tabbed.arc") + "}}") +
             ", " +
-            Object("Player", Transform(),
-                   Object("PlayerPause", Transform() + R"(, "PauseObject": {"name": "PauseObject", "value": {"mPauseMenu": )" +
-                                             Ref("Plain.arc") + "}}"),
-                   "0", 5) +
+            Object(
+                "Player", Transform(),
+                Object("PlayerPause",
+                       Transform() + R"(, "PauseObject": {"name": "PauseObject", "value": {"mPauseMenu": )" +
+                           Ref("Plain.arc") + "}}"),
+                "0", 5) +
             ", " +
             Object("InventoryOpener",
-                   Transform() + R"(, "InventoryCreator": {"name": "InventoryCreator", "value": {"mArchetype": )" +
+                   Transform() +
+                       R"(, "InventoryCreator": {"name": "InventoryCreator", "value": {"mArchetype": )" +
                        Ref("Plain.arc") + "}}");
-        workspace.WriteFile("resources/levels/creators.level", R"({"mPathMap": [], "mActiveVec": [)" + creators + "]}");
+        workspace.WriteFile("resources/levels/creators.level",
+                            R"({"mPathMap": [], "mActiveVec": [)" + creators + "]}");
         workspace.WriteFile("resources/registry/creators.reg", R"({"mResources": []})");
     }
 
-    static bool Alive(const std::string& name) { return ObjectManager::GetInstance()->FindObjectByName(name); }
+    static bool Alive(const std::string& name) {
+        return ObjectManager::GetInstance()->FindObjectByName(name);
+    }
     static void Press(int key) {
         KeyTriggered event(key);
         Broadcast(event);
@@ -118,9 +126,12 @@ TEST_F(CreatorsTest, ACreatorTogglesOnlyOnItsOwnInputAndWhenItsOpenFlagEqualsThe
                     else
                         Pad(code);
                     const bool toggles = input.own && open == paused;
-                    const std::string what = std::string(kind == Menu ? "MenuCreator" : kind == Pause ? "PauseObject" : "InventoryCreator") +
+                    const std::string what = std::string(kind == Menu    ? "MenuCreator"
+                                                         : kind == Pause ? "PauseObject"
+                                                                         : "InventoryCreator") +
                                              (input.key ? " key " : " button ") + std::to_string(code) +
-                                             (open ? ", open" : ", closed") + (paused ? ", paused" : ", running");
+                                             (open ? ", open" : ", closed") +
+                                             (paused ? ", paused" : ", running");
                     EXPECT_EQ(*isOpen, toggles ? !open : open) << what;
                     EXPECT_EQ(pSession->mIsPaused, toggles ? !paused : paused) << what;
                     pSession->UnloadLevel();
@@ -165,7 +176,8 @@ TEST_F(CreatorsTest, EachMenuOpensPausesAndClosesAgainAndTheOthersWaitMeanwhile)
     EXPECT_FALSE(Alive("PlainMenu"));
 
     // The pause menu through its own toggle (as "Resume" calls it).
-    PauseObject* pause = ObjectManager::GetInstance()->FindObjectByName("PlayerPause")->GetComponent<PauseObject>();
+    PauseObject* pause =
+        ObjectManager::GetInstance()->FindObjectByName("PlayerPause")->GetComponent<PauseObject>();
     Heard().clear();
     pause->TogglePause();
     EXPECT_TRUE(pSession->mIsPaused);
@@ -182,13 +194,18 @@ TEST_F(CreatorsTest, LeavingTheLevelWithAnyMenuOpenGivesAnUnpausedNextLevel) {
         const char* what;
         int key;
         const char* menu;
-    } cases[] = {{"menu creator", GLFW_KEY_ESCAPE, "TabbedMenu"}, {"inventory", GLFW_KEY_E, "PlainMenu"}, {"pause menu", 0, "PlainMenu"}};
+    } cases[] = {{"menu creator", GLFW_KEY_ESCAPE, "TabbedMenu"},
+                 {"inventory", GLFW_KEY_E, "PlainMenu"},
+                 {"pause menu", 0, "PlainMenu"}};
     for (const auto& c : cases) {
         OpenLevel();
         if (c.key) {
             Press(c.key);
         } else {
-            ObjectManager::GetInstance()->FindObjectByName("PlayerPause")->GetComponent<PauseObject>()->TogglePause();
+            ObjectManager::GetInstance()
+                ->FindObjectByName("PlayerPause")
+                ->GetComponent<PauseObject>()
+                ->TogglePause();
         }
         ASSERT_TRUE(pSession->mIsPaused) << c.what;
         ASSERT_TRUE(Alive(c.menu)) << c.what;
@@ -237,9 +254,7 @@ public:
             if (child->mIsAlive) names.push_back(child->mName);
         return names;
     }
-    std::string Picture() const {
-        return pBackground->pOwner->GetComponent<Sprite>()->pTexture->mPathName;
-    }
+    std::string Picture() const { return pBackground->pOwner->GetComponent<Sprite>()->pTexture->mPathName; }
     MenuBackGround* pBackground = nullptr;
 };
 
@@ -258,14 +273,15 @@ TEST_F(TabsTest, TheBumpersWrapAndATabChangeReplacesPictureAndContent) {
         unsigned tab;
         const char* content;
         const char* picture;
-    } steps[] = {{4, 2, "ContentC", "ui_panel.png"},     {5, 0, "ContentA", "ui_help_keys.png"},
-                 {5, 1, "ContentB", "ui_help_pad.png"},  {5, 2, "ContentC", "ui_panel.png"},
-                 {3, 2, "ContentC", "ui_panel.png"},     {4, 1, "ContentB", "ui_help_pad.png"}};
+    } steps[] = {{4, 2, "ContentC", "ui_panel.png"},    {5, 0, "ContentA", "ui_help_keys.png"},
+                 {5, 1, "ContentB", "ui_help_pad.png"}, {5, 2, "ContentC", "ui_panel.png"},
+                 {3, 2, "ContentC", "ui_panel.png"},    {4, 1, "ContentB", "ui_help_pad.png"}};
     for (const auto& step : steps) {
         Pad(step.button);
         Frame();
         EXPECT_EQ(pBackground->mCurrentTab, step.tab) << "button " << step.button;
-        EXPECT_EQ(MenuChildren(), (std::vector<std::string>{"Background", "TabOne", "TabZero", step.content})) << "button " << step.button;
+        EXPECT_EQ(MenuChildren(), (std::vector<std::string>{"Background", "TabOne", "TabZero", step.content}))
+            << "button " << step.button;
         EXPECT_EQ(Picture(), std::string("resources/textures/") + step.picture) << "button " << step.button;
     }
     // A tab outside the list changes nothing.

@@ -1,8 +1,7 @@
 // The main menu as shipped: the intro level on the built resources, played frame by frame with the
 // mouse and keys sent as X events (xdotool) and the controller fed through Input.
-#include <gtest/gtest.h>
-
 #include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
@@ -41,7 +40,9 @@ public:
         MenuTest::TearDown();
     }
 
-    static GameObject* Find(const std::string& name) { return ObjectManager::GetInstance()->FindObjectByName(name); }
+    static GameObject* Find(const std::string& name) {
+        return ObjectManager::GetInstance()->FindObjectByName(name);
+    }
     template <class T>
     static T* Get(const std::string& name) {
         return GameObject::GetComponent<T>(Find(name));
@@ -66,7 +67,9 @@ public:
         return {at.x + static_cast<int>((960.0f + (p.x - eye.x) * 128.0f) * size.x / 1920.0f),
                 at.y + static_cast<int>((540.0f - (p.y - eye.y) * 128.0f) * size.y / 1080.0f)};
     }
-    static void MouseTo(IVec2 pixel) { X("mousemove " + std::to_string(pixel.x) + " " + std::to_string(pixel.y)); }
+    static void MouseTo(IVec2 pixel) {
+        X("mousemove " + std::to_string(pixel.x) + " " + std::to_string(pixel.y));
+    }
     static void Click() {
         X("mousedown 1");
         Frames(2, true);
@@ -118,7 +121,8 @@ TEST_F(IntroMenuTest, TheDpadWalksTheListWithTheArrowAndAOnExitQuits) {
     // Down from nothing: the first entry, then the next ones.
     for (int i = 0; i < 3; ++i) {
         PadPress(12);
-        EXPECT_EQ(director->pCurrent, Find(director->mButtonAction[static_cast<std::size_t>(i)].first)->GetSelectable());
+        EXPECT_EQ(director->pCurrent,
+                  Find(director->mButtonAction[static_cast<std::size_t>(i)].first)->GetSelectable());
         EXPECT_EQ(ArrowAt(), arrow->mPositions[static_cast<std::size_t>(i)]);
     }
     // Up wraps from the first entry round to the last, "Exit".
@@ -211,7 +215,8 @@ TEST_F(IntroMenuTest, FullScreenBoxFollowsF11AndASizeButtonResizesTheWindowWhere
     ASSERT_TRUE(FramesUntil([&] {
         glfwGetWindowSize(window, &size.x, &size.y);
         return size.x == 1280;
-    })) << size.x << " x " << size.y;
+    })) << size.x
+        << " x " << size.y;
     EXPECT_EQ(size.y, 720);
     glfwGetWindowPos(window, &at.x, &at.y);
     MouseTo(ScreenOf("New", size, at));

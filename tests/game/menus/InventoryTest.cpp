@@ -23,7 +23,9 @@ namespace {
 
 using InventoryTest = MenuTest;
 
-std::string PictureOf(const GameObject* object) { return object->GetComponent<Sprite>()->pTexture->mPathName; }
+std::string PictureOf(const GameObject* object) {
+    return object->GetComponent<Sprite>()->pTexture->mPathName;
+}
 
 InventoryTab* MakePage() {
     GameObject* object = MenuTest::MakeObject("Page", {0, 0}, 9);
@@ -119,10 +121,11 @@ TEST_F(InventoryTest, TheCollectedTableDecidesWhichPicturesShowOnEachPage) {
         const char* what;
         std::vector<std::pair<int, int>> found;
     };
-    const Case cases[] = {{"nothing", {}},
-                          {"forest 0 and 2", {{0, 0}, {0, 2}}},
-                          {"one of each", {{0, 1}, {1, 0}, {2, 2}}},
-                          {"everything", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}}};
+    const Case cases[] = {
+        {"nothing", {}},
+        {"forest 0 and 2", {{0, 0}, {0, 2}}},
+        {"one of each", {{0, 1}, {1, 0}, {2, 2}}},
+        {"everything", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}}};
     for (const Case& c : cases) {
         for (auto& row : CollectedTable)
             for (bool& flag : row) flag = false;
@@ -139,8 +142,9 @@ TEST_F(InventoryTest, TheCollectedTableDecidesWhichPicturesShowOnEachPage) {
                 const bool shown = CollectedTable[page][n];
                 EXPECT_EQ(sprite->mIsVisible, shown) << c.what << ", page " << page << ", item " << n;
                 if (shown) {
-                    EXPECT_EQ(sprite->pTexture->mPathName, "resources/textures/ui_item_" + std::to_string(page) +
-                                                               "_" + std::to_string(n) + ".png");
+                    EXPECT_EQ(sprite->pTexture->mPathName, "resources/textures/ui_item_" +
+                                                               std::to_string(page) + "_" +
+                                                               std::to_string(n) + ".png");
                 }
             }
         }
@@ -178,7 +182,8 @@ TEST_F(InventoryTest, UnfoundLinesAreMaskedWithDotsKeepingTheirLineBreaks) {
 TEST_F(InventoryTest, TheTextFollowsThePagesAndTheCountFollowsTheTableEveryFrame) {
     CollectedTable[0][1] = true;
     CollectedTable[1][0] = true;
-    GameObject* object = ReadObject(R"({"mName": "Lines", "mIsAlive": true, "mIsActive": true, "mComponents": {
+    GameObject* object =
+        ReadObject(R"({"mName": "Lines", "mIsAlive": true, "mIsActive": true, "mComponents": {
         "TextBox": {"name": "TextBox", "value": {"mIsVisible": true}},
         "CollectibleText": {"name": "CollectibleText", "value": {"mForest": ["Acorn\n", "Leaf\n", "Cap\n"],
             "mCave": ["Crystal\n", "Gem\n", "Stone\n"], "mMeadow": ["Flower\n", "Feather\n", "Honey\n"]}}}})");

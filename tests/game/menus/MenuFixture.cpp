@@ -1,7 +1,6 @@
 #include "MenuFixture.h"
 
 #include <GLFW/glfw3.h>
-
 #include <json/reader.h>
 
 #include <cstdlib>
@@ -45,7 +44,9 @@ public:
         SubscribeHandler(pOwner, this, &MenuEventRecorder::OnPage);
         SubscribeHandler(pOwner, this, &MenuEventRecorder::OnCreated);
     }
-    void OnButton(ButtonEvent* e) { Heard().push_back("button " + e->name + " " + std::to_string(e->action)); }
+    void OnButton(ButtonEvent* e) {
+        Heard().push_back("button " + e->name + " " + std::to_string(e->action));
+    }
     void OnActivation(ActivationEvent*) { Heard().push_back("activation"); }
     void OnTab(TabChange* e) { Heard().push_back("tab " + std::to_string(e->mTab)); }
     void OnPage(PageChange* e) { Heard().push_back("page " + std::to_string(e->mPage)); }

@@ -1,9 +1,8 @@
 // The settings entries: sliders (placement from the group's volume, the mouse drag and its clamps,
 // held controller steps, the name's first letter) and check boxes (full screen and mute, and the
 // full-screen box keeping in step with F11).
-#include <gtest/gtest.h>
-
 #include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -28,8 +27,8 @@ class SettingsTest : public MenuTest {
 public:
     // A slider knob at position with children "Left" and "Right" at the given offsets, initialised
     // (it reads its group's volume) and started.
-    static Slider* MakeSlider(const std::string& name, Vec2 position, Vec2 left = {-2, 0}, Vec2 right = {2, 0},
-                              bool start = true) {
+    static Slider* MakeSlider(const std::string& name, Vec2 position, Vec2 left = {-2, 0},
+                              Vec2 right = {2, 0}, bool start = true) {
         GameObject* knob = MakeObject(name, position);
         AddBox(knob, {0.4f, 0.4f});
         GameObject::AddChild(knob, MakeObject("Left", left));
@@ -71,8 +70,12 @@ TEST_F(SettingsTest, TheFirstLetterOfTheNamePicksTheGroup) {
     const struct {
         const char* name;
         snd::ChannelGroup* group;
-    } cases[] = {{"Master", audio->pMasterGroup}, {"MUSIC", audio->pMasterGroup}, {"XSfx", audio->pSfxGroup},
-                 {"music", audio->pMusicGroup},   {"Other", nullptr},             {"", nullptr}};
+    } cases[] = {{"Master", audio->pMasterGroup},
+                 {"MUSIC", audio->pMasterGroup},
+                 {"XSfx", audio->pSfxGroup},
+                 {"music", audio->pMusicGroup},
+                 {"Other", nullptr},
+                 {"", nullptr}};
     for (const auto& c : cases) {
         for (snd::ChannelGroup* group : {audio->pMasterGroup, audio->pSfxGroup, audio->pMusicGroup})
             group->setVolume(1.0f);
