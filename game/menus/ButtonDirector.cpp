@@ -140,7 +140,14 @@ void ButtonDirector::SelectAt(int position) {
     entry->Select();
 }
 
+bool ButtonDirector::HasEntries() const {
+    if (Count() > 0) return true;
+    ReportOnce("ButtonDirector of \"" + pOwner->mName + "\": \"mButtonAction\" is empty; nothing to select");
+    return false;
+}
+
 void ButtonDirector::SelectNext() {
+    if (!HasEntries()) return;
     UIArrow* arrow = Arrow();
     if (mCurrentIndex >= 0) {
         if (arrow) {
@@ -148,25 +155,26 @@ void ButtonDirector::SelectNext() {
             if (index >= arrow->PointCount()) index = 0;
             arrow->PointAt(index);
         }
-        if (Count() > 0) SelectAt(mNext);
+        SelectAt(mNext);
     } else {
-        if (Count() > 0) SelectAt(0);
+        SelectAt(0);
         if (arrow) arrow->PointAt(0);
     }
 }
 
 void ButtonDirector::SelectPrevious() {
+    if (!HasEntries()) return;
     UIArrow* arrow = Arrow();
     if (arrow && arrow->PointCount() > 0) {
         int index = arrow->mIndex - 1;
         if (index < 0) index = arrow->PointCount() - 1;
         arrow->PointAt(index);
     }
-    if (Count() == 0) return;
     SelectAt(mCurrentIndex >= 0 ? mPrevious : Count() - 1);
 }
 
 void ButtonDirector::SelectByName(const std::string& name) {
+    if (!HasEntries()) return;
     for (int i = 0; i < Count(); ++i)
         if (mButtonAction[static_cast<std::size_t>(i)].first == name) {
             if (UIArrow* arrow = Arrow()) arrow->PointAt(i);

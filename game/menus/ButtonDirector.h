@@ -83,6 +83,8 @@ private:
     // its object is missing, so navigation steps past it).
     void SelectAt(int position);
     void HideControls();
+    // Whether the list has entries; an empty one is reported once.
+    bool HasEntries() const;
     UIArrow* Arrow() const;
     Sprite* Controls() const;
     int Count() const { return static_cast<int>(mButtonAction.size()); }

@@ -49,6 +49,10 @@ void CollectibleText::Write(int page) {
         return;
     }
     const std::vector<std::string>* pages[3] = {&mForest, &mCave, &mMeadow};
+    if (pages[page]->size() > 3)
+        ReportOnce("CollectibleText of \"" + pOwner->mName + "\": page " + std::to_string(page) + " has " +
+                   std::to_string(pages[page]->size()) +
+                   " lines for 3 collectibles; the extra lines stay masked");
     pTextBox->mText = PageText(page, *pages[page]);
 }
 
