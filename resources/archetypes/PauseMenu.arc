@@ -329,7 +329,7 @@
 														{ "First" : "Exit", "Second" : "" }
 													],
 													"mInterval" : 0.3,
-													"mControlsPath" : 0,
+													"mControlsPath" : { "mPath" : 0 },
 													"mArrowPath" : "Arrow"
 												}
 											},
