@@ -222,15 +222,34 @@ void MakeHelp(Output& out) {
 
 // An inventory page: the level's scenery behind a row of three empty frames, where the pictures of
 // the collectibles found stand.
-void Page(Output& out, const std::string& name, Rgba skyTop, Rgba skyLow, Rgba ground, Rgba accent,
-          uint32_t seed) {
+enum class Scenery { Forest, Cave, Meadow };
+
+void Page(Output& out, const std::string& name, Scenery scenery, Rgba skyTop, Rgba skyLow, Rgba ground,
+          Rgba accent, uint32_t seed) {
     Image image(1024, 576);
     image.VerticalGradient(0, 0, 1024, 576, skyTop, skyLow);
     Rng rng(seed);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const float x = rng.Range(0, 1024);
-        const float h = rng.Range(120, 260);
-        image.FillPolygon({{x - 90, 470}, {x, 470 - h}, {x + 90, 470}}, WithAlpha(accent, 150));
+        const float h = rng.Range(140, 300);
+        switch (scenery) {
+            case Scenery::Forest:  // trees: a trunk under a round crown
+                image.FillRect(x - 10, 470 - h * 0.5f, 20, h * 0.5f, WithAlpha(kWoodDark, 200));
+                image.FillCircle(x, 470 - h * 0.6f, h * 0.28f,
+                                 WithAlpha(Shade(accent, rng.Range(0.8f, 1.2f)), 190));
+                break;
+            case Scenery::Cave:  // stalactites from the roof, crystals on the floor
+                image.FillPolygon({{x - 30, 0}, {x, h * 0.8f}, {x + 30, 0}},
+                                  WithAlpha(Shade(skyTop, 1.6f), 200));
+                image.FillPolygon({{x - 14, 470}, {x, 470 - h * 0.35f}, {x + 14, 470}},
+                                  WithAlpha(accent, 210));
+                break;
+            case Scenery::Meadow:  // rolling hills and flowers
+                image.FillEllipse(x, 470, h * 0.9f, h * 0.4f,
+                                  WithAlpha(Shade(ground, rng.Range(1.1f, 1.4f)), 200));
+                image.FillCircle(x, 470 - rng.Range(0, 40), 6, accent);
+                break;
+        }
     }
     image.FillRect(0, 460, 1024, 116, ground);
     image.FillRect(0, 460, 1024, 10, Shade(ground, 1.3f));
@@ -239,15 +258,15 @@ void Page(Output& out, const std::string& name, Rgba skyTop, Rgba skyLow, Rgba g
         image.FillRoundRect(x - 74, 150, 148, 148, 18, WithAlpha(kInk, 220));
         image.FillRoundRect(x - 66, 158, 132, 132, 14, WithAlpha(kCaption, 70));
     }
-    image.FillRoundRect(0, 0, 1024, 576, 24, kClear);
     image.SavePng(out.Texture(name));
 }
 
 void MakePages(Output& out) {
-    Page(out, "Forest 1.png", {70, 120, 90, 255}, {160, 200, 140, 255}, kDirtDark, kGrassDark, 11);
-    Page(out, "Cave 1.png", {30, 24, 60, 255}, {80, 60, 120, 255}, {52, 44, 76, 255}, {90, 220, 230, 255},
-         12);
-    Page(out, "Meadow 1.png", kSkyTop, kSkyLow, {120, 150, 60, 255}, kGold, 13);
+    Page(out, "Forest 1.png", Scenery::Forest, {70, 120, 90, 255}, {160, 200, 140, 255}, kDirtDark,
+         kGrassDark, 11);
+    Page(out, "Cave 1.png", Scenery::Cave, {30, 24, 60, 255}, {80, 60, 120, 255}, {52, 44, 76, 255},
+         {90, 220, 230, 255}, 12);
+    Page(out, "Meadow 1.png", Scenery::Meadow, kSkyTop, kSkyLow, {120, 150, 60, 255}, kFlower, 13);
 }
 
 // The nine collectibles, three per level, each in a 128 square with a golden glow behind it.
