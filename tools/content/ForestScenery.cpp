@@ -1,6 +1,6 @@
 // The forest's parallax layers, back to front: a hazy sky, pale far woods, the middle woods and the
-// near trunks. Each is 1024 x 512 and repeats from left to right; the farther, the paler and the
-// less detailed.
+// near trunks. Each is 1024 pixels wide (512 high, the near one 1024) and repeats from left to right;
+// the farther, the paler and the less detailed.
 #include "Content.h"
 #include "ForestPalette.h"
 #include "Image.h"
@@ -75,25 +75,27 @@ void Mid(Output& out) {
     mid.SavePng(out.Texture("bg_forest_mid.png"));
 }
 
-// The nearest layer: a few thick trunks with hanging moss and a dark undergrowth, rimmed like the
-// props so it reads as part of the same world.
+// The nearest layer, twice as tall as the others (it must reach the top of the view wherever the
+// camera climbs): a few thick trunks with hanging moss over a dark undergrowth, rimmed like the props
+// so it reads as part of the same world.
 void Near(Output& out) {
-    Image near(kW, kH);
+    const int h = 2 * kH;
+    Image near(kW, h);
     Rng rng(121);
     for (int i = 0; i < 4; ++i) {
         float x = 80 + i * 256.0f + rng.Range(-40, 40), w = rng.Range(40, 70);
         Wrapped([&](float dx) {
-            near.FillRect(x + dx - w / 2, 0, w, kH, kBarkDark);
-            near.FillRect(x + dx - w / 2 + 8, 0, 10, kH, Shade(kBark, 0.9f));
-            for (int k = 0; k < 3; ++k)
-                near.FillEllipse(x + dx + rng.Range(-20, 20), rng.Range(20, 200), 14, 40, WithAlpha(kForestNear, 230));
+            near.FillRect(x + dx - w / 2, 0, w, h, kBarkDark);
+            near.FillRect(x + dx - w / 2 + 8, 0, 10, h, Shade(kBark, 0.9f));
+            for (int k = 0; k < 5; ++k)
+                near.FillEllipse(x + dx + rng.Range(-20, 20), rng.Range(20, h - 200), 14, 40, WithAlpha(kForestNear, 230));
         });
     }
     for (int i = 0; i < 22; ++i) {
         float x = i * 48.0f + rng.Range(0, 30), r = rng.Range(40, 70);
-        Wrapped([&](float dx) { near.FillCircle(x + dx, kH - 20, r, kForestNear); });
+        Wrapped([&](float dx) { near.FillCircle(x + dx, h - 20, r, kForestNear); });
     }
-    near.FillRect(0, kH - 30, kW, 30, kForestNear);
+    near.FillRect(0, h - 30, kW, 30, kForestNear);
     near.Outline(kInk, 2.0f);
     near.SavePng(out.Texture("bg_forest_near.png"));
 }
