@@ -82,7 +82,9 @@ void DrawTovi(Material& m, const Pose& p) {
     m.Polygon({{cx - 10, cy + 10}, {cx - 42, cy + 4 + w}, {cx - 46, cy + 14 + w}, {cx - 12, cy + 20}}, 5,
               {Shade(kScarf, 0.85f), 6, 0, 40});
     // The back arm, behind the body.
-    float ax = cx - 20 - p.arm * 6 - p.armRaise * 10, ay = cy + 16 - p.armRaise * 34;
+    float ax = cx - 20 - p.arm * 6, ay = cy + 16;
+    ax += (cx - 34 - ax) * p.armRaise;
+    ay += (cy - 4 - ay) * p.armRaise;
     m.Ellipse(ax, ay, 6.5f, 9, {Shade(kHero, 0.7f), 2, 0, 30});
     m.Ellipse(cx, cy, rx, ry, {kHero, 22, 0, 60});
     m.Ellipse(cx + 9, cy + 9, rx * 0.55f, ry * 0.55f, {kHeroBelly, 3, 0, 30, true});
@@ -97,8 +99,10 @@ void DrawTovi(Material& m, const Pose& p) {
     m.RoundRect(cx - rx * 0.8f, cy + 8, rx * 1.6f, 11, 5, {kScarf, 6, 0, 80, true});
     m.Ellipse(p.frontFoot.x, p.frontFoot.y, 12, 6, {footColor, 10, 0, 40});
     // The front arm lies over the body, so it carries its own rim.
-    // Raised, it goes up beside the body, clear of the face.
-    float fx = cx - 2 + p.arm * 12 + p.armRaise * 34, fy = cy + 22 - std::fabs(p.arm) * 4 - p.armRaise * 40;
+    // Raised, it swings out beside the body, clear of the face.
+    float fx = cx - 2 + p.arm * 12, fy = cy + 22 - std::fabs(p.arm) * 4;
+    fx += (cx + 36 - fx) * p.armRaise;
+    fy += (cy - 2 - fy) * p.armRaise;
     m.Ellipse(fx, fy, 7.5f, 10, {kInk, 4, 0, 0, true});
     m.Ellipse(fx, fy, 5.5f, 8, {Shade(kHero, 0.92f), 2, 0, 50, true});
 }
