@@ -107,6 +107,7 @@ TEST_F(IntroMenuTest, TheMouseHoversNewAndAClickStartsTheFirstLevelAfresh) {
     ASSERT_TRUE(FramesUntil([&] { return pSession->mRequest != 0; }));
     EXPECT_EQ(pSession->mRequest, 1);
     EXPECT_EQ(pSession->mLevelName, "v_1");
+    EXPECT_TRUE(ResourceManager::GetInstance()->IsRegistered("v_1.level"));
     EXPECT_TRUE(SoundAsked("sfx_menu_start.wav"));
     EXPECT_FALSE(CheckpointFlag);
     EXPECT_EQ(CheckpointPosition, (Vec2{0, 0}));
