@@ -249,7 +249,11 @@ TEST_F(DirectorTest, ControlsFadeInOverTenFramesWithTheButtonsOffAndOutOnEscape)
         ++frames;
     }
     EXPECT_EQ(frames, 10);
-    for (int i = 0; i < 12; ++i) director->Update();
+    for (int i = 0; i < 9; ++i) director->Update();
+    EXPECT_LT(sprite->mColor.a, 1.0f);
+    director->Update();
+    EXPECT_EQ(sprite->mColor.a, alpha);
+    director->Update();
     EXPECT_EQ(sprite->mColor.a, alpha);
 
     Heard().clear();
