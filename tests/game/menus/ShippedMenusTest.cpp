@@ -2,6 +2,11 @@
 // player opens them: the pause menu's four entries, the inventory's pages and collectibles, the help.
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <json/reader.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
 
 #include "MenuFixture.h"
 #include "core/Input.h"
@@ -163,6 +168,61 @@ TEST_F(ShippedMenusTest, TheHelpMenuOpensWithTheKeyboardTabAndItsContent) {
     for (char c : text)
         EXPECT_TRUE(c == '\n' || (c >= 32 && c <= 122)) << "character " << static_cast<int>(c);
     EXPECT_EQ(Find("ButtonDirector"), nullptr);  // the main menu's stays the only one
+}
+
+// Every object of a JSON tree (children and siblings followed), in reading order.
+void EachObject(const Json::Value& object, const std::function<void(const Json::Value&)>& visit) {
+    if (!object.isObject()) return;
+    visit(object);
+    EachObject(object["pFirstChild"], visit);
+    EachObject(object["pSibling"], visit);
+}
+
+Json::Value ReadJson(const std::filesystem::path& path) {
+    std::istringstream text(testsupport::ReadFile(path));
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    EXPECT_TRUE(Json::parseFromStream(builder, text, &root, &errors)) << path << ": " << errors;
+    return root;
+}
+
+TEST(ShippedMenuData, MenusKeepToTheirLayerAndRegionAndTheirTextsToTheFontsCharacters) {
+    const std::filesystem::path resources = testsupport::BuiltResources();
+    const struct {
+        const char* file;
+        float x, y;  // the menu's camera
+    } menus[] = {{"PauseMenu.arc", 3000, 3000},
+                 {"Inventory.arc", 4000, 3000},
+                 {"HelpMenu.arc", 5000, 3000},
+                 {"HelpTab0.arc", 0, 0},
+                 {"HelpTab1.arc", 0, 0}};
+    std::vector<std::string> texts;
+    const auto collectText = [&texts](const Json::Value& object) {
+        for (const Json::Value& component : object["mComponents"])
+            if (component["name"] == "TextBox") texts.push_back(component["value"]["mText"].asString());
+        const Json::Value& lines = object["mComponents"]["CollectibleText"]["value"];
+        for (const char* page : {"mForest", "mCave", "mMeadow"})
+            for (const Json::Value& line : lines[page]) texts.push_back(line.asString());
+    };
+    for (const auto& menu : menus) {
+        const Json::Value root = ReadJson(resources / "archetypes" / menu.file);
+        EachObject(root, [&](const Json::Value& object) {
+            EXPECT_EQ(object["mLayer"].asInt(), 9) << menu.file << ": " << object["mName"].asString();
+            collectText(object);
+        });
+        if (menu.x != 0) {
+            const Json::Value& eye = root["mComponents"]["Transform"]["value"]["mPosition"];
+            EXPECT_TRUE(root["mComponents"].isMember("Camera")) << menu.file;
+            EXPECT_EQ(eye["x"].asFloat(), menu.x) << menu.file;
+            EXPECT_EQ(eye["y"].asFloat(), menu.y) << menu.file;
+        }
+    }
+    const Json::Value intro = ReadJson(resources / "levels/intro.level");
+    for (const Json::Value& root : intro["mActiveVec"]) EachObject(root, collectText);
+    EXPECT_GT(texts.size(), 20u);
+    for (const std::string& text : texts)
+        for (char c : text) EXPECT_TRUE(c == '\n' || (c >= 32 && c <= 122)) << "\"" << text << "\"";
 }
 
 }  // namespace
