@@ -117,12 +117,6 @@ void ButtonDirector::SelectAt(int position) {
     pCurrent = nullptr;
     pCurrentOwner = nullptr;
     const int n = Count();
-    if (n == 0) {
-        ReportOnce("ButtonDirector of \"" + pOwner->mName +
-                   "\": \"mButtonAction\" is empty; nothing to select");
-        mCurrentIndex = -1;
-        return;
-    }
     mCurrentIndex = position;
     mNext = (position + 1) % n;
     mPrevious = (position - 1 + n) % n;

@@ -79,8 +79,8 @@ public:
     bool mShowControls = false;
 
 private:
-    // Deselects the current entry, then selects the entry at that position (it is selected even when
-    // its object is missing, so navigation steps past it).
+    // Deselects the current entry, then selects the entry at that position of a list that has entries
+    // (the position counts as selected even when its object is missing, so navigation steps past it).
     void SelectAt(int position);
     void HideControls();
     // Whether the list has entries; an empty one is reported once.
