@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
         content::MakeCharacter(out);
         content::MakeProps(out);
         content::MakeSounds(out);
+        content::MakeHero(out);
+        content::MakePlayerSounds(out);
+        content::MakeForest(out);
+        content::MakeForestScenery(out);
+        content::MakeForestMusic(out);
+        content::MakeMenus(out);
         if (argc == 3)
             for (const auto& path : out.Written())
                 std::printf("%8ju  %s\n", static_cast<uintmax_t>(std::filesystem::file_size(path)),
