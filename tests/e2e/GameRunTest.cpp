@@ -196,15 +196,21 @@ TEST(GameRun, TheMainMenuShowsOverTheIntroAndItsExitButtonQuitsCleanly) {
     } while (!failures.empty() && std::chrono::steady_clock::now() < end);
     for (const std::string& failure : failures) ADD_FAILURE() << failure;
 
-    // The mouse onto "Exit" (the bottom of the column), then a click: the game ends by itself.
-    XdoTool("mousemove 1712 949");
-    std::this_thread::sleep_for(300ms);
-    XdoTool("mousemove 1714 950");
-    std::this_thread::sleep_for(300ms);
-    XdoTool("mousedown 1");
-    std::this_thread::sleep_for(200ms);
-    XdoTool("mouseup 1");
-    ASSERT_TRUE(game.WaitForExit(10s)) << "the game did not quit through its \"Exit\" button";
+    // The mouse onto "Exit" (the bottom of the column), then a click: the game ends by itself. A
+    // loaded machine can run a frame slower than the click, so the press and the release may reach
+    // the game in one event poll and count as no press: the click is repeated until the game ends.
+    bool exited = false;
+    for (int attempt = 0; attempt < 10 && !exited; ++attempt) {
+        XdoTool("mousemove 1712 949");
+        std::this_thread::sleep_for(300ms);
+        XdoTool("mousemove 1714 950");
+        std::this_thread::sleep_for(300ms);
+        XdoTool("mousedown 1");
+        std::this_thread::sleep_for(500ms);
+        XdoTool("mouseup 1");
+        exited = game.WaitForExit(3s);
+    }
+    ASSERT_TRUE(exited) << "the game did not quit through its \"Exit\" button";
     EXPECT_EQ(game.ExitCode(), 0) << game.Stderr();
 }
 

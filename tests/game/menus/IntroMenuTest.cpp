@@ -70,10 +70,20 @@ public:
     static void MouseTo(IVec2 pixel) {
         X("mousemove " + std::to_string(pixel.x) + " " + std::to_string(pixel.y));
     }
+    // A press sent as an X event reaches the game at an event poll of its own choosing: under load
+    // the press and the release can arrive in one poll and the press is never seen. So each press is
+    // held until the game has polled it, then for the frame that sees it triggered.
     static void Click() {
         X("mousedown 1");
-        Frames(2, true);
+        EXPECT_TRUE(FramesUntil([] { return Input::mMouseButtons[GLFW_MOUSE_BUTTON_LEFT].current == 1; }));
+        Frame(true);
         X("mouseup 1");
+    }
+    static void Tap(const std::string& keyName, int key) {
+        X("keydown " + keyName);
+        EXPECT_TRUE(FramesUntil([key] { return Input::mKeys[key].current == 1; })) << keyName;
+        Frame(true);
+        X("keyup " + keyName);
     }
     static Vec2 ArrowAt() { return Find("Arrow")->GetComponent<Transform>()->mPosition; }
     // One frame with the controller's buttons as given (pressed), then one with all released.
@@ -188,16 +198,12 @@ TEST_F(IntroMenuTest, FullScreenBoxFollowsF11AndASizeButtonResizesTheWindowWhere
     CheckBox* fs = Get<CheckBox>("Fs");
     ASSERT_NE(fs, nullptr);
     EXPECT_FALSE(fs->mIsChecked);  // the flag starts false although the window is full screen
-    X("keydown F11");
-    Frame(true);
-    X("keyup F11");
+    Tap("F11", GLFW_KEY_F11);
     ASSERT_TRUE(FramesUntil([&] { return graphics->mIsFullscreen; }));
     Frame(true);
     EXPECT_TRUE(fs->mIsChecked);
     // F11 again: a window of the size saved when full screen began.
-    X("keydown F11");
-    Frame(true);
-    X("keyup F11");
+    Tap("F11", GLFW_KEY_F11);
     ASSERT_TRUE(FramesUntil([&] { return !graphics->mIsFullscreen; }));
     Frame(true);
     EXPECT_FALSE(fs->mIsChecked);
@@ -225,9 +231,7 @@ TEST_F(IntroMenuTest, FullScreenBoxFollowsF11AndASizeButtonResizesTheWindowWhere
 }
 
 TEST_F(IntroMenuTest, EscapeOpensTheHelpMenuAndFreezesTheMenuBehindIt) {
-    X("keydown Escape");
-    Frame(true);
-    X("keyup Escape");
+    Tap("Escape", GLFW_KEY_ESCAPE);
     ASSERT_TRUE(FramesUntil([&] { return Find("HelpMenu") != nullptr; }));
     EXPECT_TRUE(pSession->mIsPaused);
     EXPECT_NE(Find("HelpKeys"), nullptr);
@@ -239,9 +243,7 @@ TEST_F(IntroMenuTest, EscapeOpensTheHelpMenuAndFreezesTheMenuBehindIt) {
     Frame(true);
     EXPECT_EQ(Find("HelpKeys"), nullptr);
     EXPECT_NE(Find("HelpPad"), nullptr);
-    X("keydown Escape");
-    Frame(true);
-    X("keyup Escape");
+    Tap("Escape", GLFW_KEY_ESCAPE);
     ASSERT_TRUE(FramesUntil([&] { return Find("HelpMenu") == nullptr; }));
     EXPECT_FALSE(pSession->mIsPaused);
     PadPress(12);
