@@ -24,6 +24,7 @@
 
 #include "core/Component.h"
 #include "core/Math.h"
+#include "core/Resource.h"
 
 class AudioEmitter;
 class TextBox;
@@ -31,7 +32,6 @@ struct CollisionPersisted;
 struct CollisionEnded;
 struct ControllerButtonTriggered;
 struct KeyTriggered;
-struct Resource;
 
 class DialogDirector : public Component {
 public:

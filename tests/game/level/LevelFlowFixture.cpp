@@ -118,6 +118,12 @@ GameObject* LevelFlowTest::MakePlayer(Vec2 at, bool withController) {
     return player;
 }
 
+Resource* LevelFlowTest::AddArchetype(const std::string& fileName, const std::string& object) {
+    mWorkspace->WriteFile("resources/archetypes/test/" + fileName, object);
+    ResourceManager::GetInstance()->Register(fileName, "resources/archetypes/test/");
+    return ResourceManager::GetInstance()->GetResource(fileName);
+}
+
 ColliderMesh* LevelFlowTest::Shape(GameObject* object, int index) {
     const Collider* collider = GameObject::GetComponent<Collider>(object);
     if (!collider || index < 0 || index >= static_cast<int>(collider->mColliders.size())) return nullptr;

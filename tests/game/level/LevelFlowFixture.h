@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 
 class ColliderMesh;
+struct Resource;
 
 namespace flowtest {
 
@@ -49,6 +50,8 @@ protected:
     // group 0 (1 to 4 ghosts), no body: collision events are delivered by hand.
     static GameObject* MakePlayer(Vec2 at = {0, 0}, bool withController = false);
     static ColliderMesh* Shape(GameObject* object, int index);
+    // Writes an archetype (one object in level form) into the workspace and registers it.
+    Resource* AddArchetype(const std::string& fileName, const std::string& object);
 
     // Delivers a collision event of type E to `to` with `from` as the other object.
     template <class E>
