@@ -14,5 +14,8 @@ void MakeCharacter(Output& out);
 void MakeProps(Output& out);
 // Music and sound effects.
 void MakeSounds(Output& out);
+// The level-flow objects: checkpoint, collectibles, power-up and shrine, the keeper, the exit's
+// torches, the dialog box and the tutorial hints; the pick-up sounds and the keeper's voice.
+void MakeLevelFlow(Output& out);
 
 } // namespace content
