@@ -1,5 +1,5 @@
 // The pictures and sounds of the level-flow objects: the checkpoint stone, the forest's three
-// collectibles, the fire-dash orb and its shrine, the forest keeper, the torches at the exit, the
+// collectibles, the fire-dash orb and its shrine, the earth orb, the forest keeper, the torches at the exit, the
 // dialog box and the tutorial hints (key caps and pad buttons on a panel), the pick-up and power-up
 // sounds and the keeper's voice blips.
 //
@@ -101,6 +101,19 @@ void MakeFirePower(Output& out) {
     m.Polygon({{64, 52}, {74, 72}, {64, 90}, {54, 72}}, 8, {kFlameCore, 6, 0, 255, true});
     m.Outline(kInk, 2.0f);
     m.Save(out, "p_power_fire");
+}
+
+// The earth power the meadow's elder throws out: a stone orb with a sprouting leaf, 1 x 1 unit.
+void MakeEarthPower(Output& out) {
+    Material m(128, 128);
+    m.Color().RadialGlow(64, 64, 62, WithAlpha(kGold, 140), 1.5f);
+    m.Circle(64, 68, 40, {kDirt, 30, 0, 40});
+    m.Grain(24, 28, 80, 80, 0.18f, 3.0f, 8, 241);
+    m.Circle(64, 68, 18, {kGold, 8, 0, 220, true});
+    m.Ellipse(78, 26, 16, 8, {kLeaf, 6, 0, 60});
+    m.Line({64, 30}, {70, 20}, 4, {kGrassDark, 3, 0, 20});
+    m.Outline(kInk, 2.0f);
+    m.Save(out, "p_power_earth");
 }
 
 // The shrine the orb floats above: a stepped stone pedestal with flames carved in, 2 x 1.5 units.
@@ -289,6 +302,7 @@ void MakeLevelFlow(Output& out) {
     MakeCheckPoint(out);
     MakeCollectibles(out);
     MakeFirePower(out);
+    MakeEarthPower(out);
     MakeShrine(out);
     MakeKeeper(out);
     MakeExitTorch(out);
