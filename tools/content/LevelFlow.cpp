@@ -1,5 +1,5 @@
 // The pictures and sounds of the level-flow objects: the checkpoint stone, the forest's three
-// collectibles, the fire-dash orb and its shrine, the earth orb, the forest keeper, the torches at the exit, the
+// collectibles, the fire-dash orb and its shrine, the earth orb, the forest keeper, the torches at the exit, the thorn beds, the
 // dialog box and the tutorial hints (key caps and pad buttons on a panel), the pick-up and power-up
 // sounds and the keeper's voice blips.
 //
@@ -32,6 +32,8 @@ constexpr Rgba kPanel{24, 30, 62, 220};  // the menus' deep blue, a little see-t
 constexpr Rgba kPanelRim{206, 164, 64, 255};
 constexpr Rgba kKeyCap{230, 232, 240, 255};
 constexpr Rgba kCap{84, 190, 180, 255};  // the glowing mushroom's cap
+constexpr Rgba kThornBed{40, 92, 48, 255};
+constexpr Rgba kStem{70, 48, 34, 255};
 
 // ---- Level objects ------------------------------------------------------------------------------
 
@@ -160,6 +162,29 @@ void MakeExitTorch(Output& out) {
     m.Polygon({{32, 22}, {38, 38}, {32, 50}, {26, 38}}, 6, {kFlameCore, 6, 0, 255, true});
     m.Outline(kInk, 2.0f);
     m.Save(out, "p_exit_torch");
+}
+
+// A bed of thorny brambles, 2 x 0.5 units, that repeats side by side: dark stems with red-tipped
+// thorns (the warning accent).
+void MakeThorns(Output& out) {
+    Material m(256, 64);
+    m.SetWrapping(true);
+    Rng rng(251);
+    for (int i = 0; i < 9; ++i) {
+        const float x = 8 + i * 30.0f + rng.Range(-4, 4);
+        const float lean = rng.Range(-14, 14);
+        m.Line({x, 64}, {x + lean, 14 + rng.Range(0, 10)}, 7, {kStem, 6, 0, 30});
+        for (int k = 0; k < 3; ++k) {
+            const float t = 0.3f + 0.25f * k;
+            const Point base{x + lean * t, 64 - (50 - rng.Range(0, 8)) * t};
+            const float side = (k % 2) ? 1.0f : -1.0f;
+            m.Polygon({{base.x, base.y - 4}, {base.x + side * 14, base.y - 10}, {base.x, base.y + 4}}, 3,
+                      {kRed, 4, 0, 120, true});
+        }
+    }
+    m.Rect(0, 54, 256, 10, {kThornBed, 4, 0, 10});
+    m.Outline(kInk, 1.5f);
+    m.Save(out, "p_thorns");
 }
 
 // ---- Overlays -----------------------------------------------------------------------------------
@@ -306,6 +331,7 @@ void MakeLevelFlow(Output& out) {
     MakeShrine(out);
     MakeKeeper(out);
     MakeExitTorch(out);
+    MakeThorns(out);
     MakeOverlays(out);
     MakeFlowSounds(out);
 }
