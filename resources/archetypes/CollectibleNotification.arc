@@ -132,7 +132,7 @@
    "name": "Sprite",
    "value": {
     "mIsVisible": true,
-    "mOrder": 900,
+    "mOrder": 300,
     "mColor": {
      "r": 1,
      "g": 1,

@@ -88,7 +88,7 @@
     "name": "Sprite",
     "value": {
      "mIsVisible": true,
-     "mOrder": 901,
+     "mOrder": 301,
      "mColor": {
       "r": 1,
       "g": 1,
@@ -126,7 +126,7 @@
    "name": "Sprite",
    "value": {
     "mIsVisible": true,
-    "mOrder": 900,
+    "mOrder": 300,
     "mColor": {
      "r": 1,
      "g": 1,
