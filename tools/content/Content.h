@@ -14,6 +14,13 @@ void MakeCharacter(Output& out);
 void MakeProps(Output& out);
 // Music and sound effects.
 void MakeSounds(Output& out);
+// The player character's sheets and dust, its sounds; the forest level's tiles, props, parallax
+// layers and music.
+void MakeHero(Output& out);
+void MakePlayerSounds(Output& out);
+void MakeForest(Output& out);
+void MakeForestScenery(Output& out);
+void MakeForestMusic(Output& out);
 // The level-flow objects: checkpoint, collectibles, power-up and shrine, the keeper, the exit's
 // torches, the dialog box and the tutorial hints; the pick-up sounds and the keeper's voice.
 void MakeLevelFlow(Output& out);

@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
         content::MakeCharacter(out);
         content::MakeProps(out);
         content::MakeSounds(out);
+        content::MakeHero(out);
+        content::MakePlayerSounds(out);
+        content::MakeForest(out);
+        content::MakeForestScenery(out);
+        content::MakeForestMusic(out);
         content::MakeLevelFlow(out);
         if (argc == 3)
             for (const auto& path : out.Written())
