@@ -145,7 +145,7 @@
   "Notification": {
    "name": "Notification",
    "value": {
-    "mIdleTime": 4.0,
+    "mIdleTime": 3.0,
     "mTime": 1.0,
     "mVelocity": 0.11
    }

@@ -164,6 +164,12 @@ TEST_F(LevelFlowSession, TheExitBlackensTheScreenOpensTheCaveAndSavesIt) {
     EXPECT_NE(Find("Player"), nullptr);
     EXPECT_NE(Find("NextLevel"), nullptr);
     EXPECT_FALSE(mSession->mProperties.Inmortal);
+    EXPECT_EQ(Fades(), 1) << "the cave fades in too";
+    const float entered = Find("Player")->GetComponent<Transform>()->mPosition.x;
+    Step(90);
+    const Vec2 walked = Find("Player")->GetComponent<Transform>()->mPosition;
+    EXPECT_GT(walked.x, entered + 1.0f) << "walked in";
+    EXPECT_GT(walked.y, 0.0f) << "standing on the cave's floor";
 
     std::string level;
     int request = 0;
