@@ -47,11 +47,8 @@ bool DialogDirector::RangeIsUsable() const {
 }
 
 TextBox* DialogDirector::LiveTextBox() {
-    if (pTextBox && !ObjectManager::GetInstance()->IsAlive(pTextObject)) {
-        pTextBox = nullptr;
-        pTextObject = nullptr;
-    }
-    return pTextBox;
+    // A box destroyed by other hands stays recorded until Close, which still cancels the camera path.
+    return pTextBox && ObjectManager::GetInstance()->IsAlive(pTextObject) ? pTextBox : nullptr;
 }
 
 void DialogDirector::Next() {

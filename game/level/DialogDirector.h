@@ -66,7 +66,7 @@ private:
     // Whether mRange names a range whose lines exist; reports once when not.
     bool RangeIsUsable() const;
     void EndRange();
-    // pTextBox, or null (and cleared) once its object has died.
+    // pTextBox while its object is alive, else null.
     TextBox* LiveTextBox();
     GameObject* pTextObject = nullptr;
 };

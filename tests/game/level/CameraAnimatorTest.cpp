@@ -173,6 +173,18 @@ TEST_F(CameraAnimatorTest, DestroyAtEndDestroysTheAnimatorAndMakesNoExitSolid) {
     EXPECT_TRUE(shapes->mColliders[1]->mGhost);
 }
 
+TEST_F(CameraAnimatorTest, ANoExitWithoutAShapeIsLeftAloneAtTheEnd) {
+    Marker(11, {10, 0});
+    MakeCamera(1, {0, 0});
+    GameObject* blocker = Read(Obj("NoExit", {{"Transform", At(20, 0)}}));
+    CameraAnimator* path = MakeAnimator("[" + Point(11, 0.1f, 0.1f) + "]", R"([{"mPath": 1}])", true, false, true);
+    path->ListForUpdate();
+    path->StartPath();
+    Frame(FramesToPass(0.2f) + 1);
+    EXPECT_FALSE(path->pOwner->mIsAlive) << "destroyed all the same";
+    EXPECT_TRUE(blocker->mIsAlive);
+}
+
 TEST_F(CameraAnimatorTest, WithoutActOnCollisionOnlyTheCallerStartsAndCancelStops) {
     Marker(11, {10, 0});
     GameObject* camera = MakeCamera(1, {0, 0});

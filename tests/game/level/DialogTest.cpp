@@ -260,6 +260,22 @@ TEST_F(DialogTest, BrokenDataMakesTheActionDoNothing) {
     Frame(3);
 }
 
+TEST_F(DialogTest, ABoxDestroyedByAnotherHandIsNeverReadAgain) {
+    MakeKeeper(R"(["One", "Two"])", R"([{"First": 0, "Second": 2}])");
+    Stand();
+    Press(GLFW_KEY_F);
+    ASSERT_TRUE(mDirector->mIsOpen);
+    GameObject::Destroy(mDirector->pTextBox->pOwner->pParent);
+    Frame();  // deleted in this clean-up
+    Press(GLFW_KEY_F);  // Advance finds no box
+    EXPECT_TRUE(Locked());
+    Press(GLFW_KEY_D);
+    EXPECT_FALSE(mDirector->mIsOpen);
+    EXPECT_FALSE(Locked()) << "closing still cancels the camera path";
+    Press(GLFW_KEY_F);
+    EXPECT_EQ(Shown(), "One") << "a new box opens";
+}
+
 TEST_F(DialogTest, VoicesPlayInTurnAndAnEmptyListPlaysNothing) {
     MakeKeeper(R"(["a", "b", "c", "d", "e"])", R"([{"First": 0, "Second": 5}])");
     std::vector<float> played;
