@@ -1,18 +1,18 @@
 // The pictures and sounds of the level-flow objects: the checkpoint stone, the forest's three
-// collectibles, the fire-dash orb and its shrine, the earth orb, the forest keeper, the torches at the exit, the thorn beds, the
-// dialog box and the tutorial hints (key caps and pad buttons on a panel), the pick-up and power-up
-// sounds and the keeper's voice blips.
+// collectibles, the fire-dash orb and its shrine, the earth orb, the forest keeper, the torches at the exit,
+// the thorn beds, the dialog box and the tutorial hints (key caps and pad buttons on a panel), the pick-up
+// and power-up sounds and the keeper's voice blips.
 //
 // Level objects are lit (Material, with their maps); the dialog box and the hints are overlay
 // pictures drawn unlit, so they are plain images.
+#include <cmath>
+#include <vector>
+
 #include "Content.h"
 #include "Material.h"
 #include "Output.h"
 #include "Palette.h"
 #include "Synth.h"
-
-#include <cmath>
-#include <vector>
 
 namespace content {
 
@@ -40,7 +40,8 @@ constexpr Rgba kStem{70, 48, 34, 255};
 // A mossy standing stone with a carved rune, 1 x 2 units; its particles come from the level data.
 void MakeCheckPoint(Output& out) {
     Material m(128, 256);
-    m.Polygon({{22, 256}, {14, 120}, {30, 40}, {64, 14}, {98, 40}, {114, 120}, {106, 256}}, 40, {kMossStone, 34, 0, 30});
+    m.Polygon({{22, 256}, {14, 120}, {30, 40}, {64, 14}, {98, 40}, {114, 120}, {106, 256}}, 40,
+              {kMossStone, 34, 0, 30});
     m.Grain(0, 0, 128, 256, 0.14f, 4.0f, 16, 201);
     for (float y : {60.0f, 150.0f}) m.Ellipse(40, y, 18, 8, {kMossGreen, 4, 0, 10, true});
     m.Ellipse(92, 210, 16, 10, {kMossGreen, 4, 0, 10, true});
@@ -87,7 +88,8 @@ void MakeCollectibles(Output& out) {
         Material m = PickUp();
         m.RoundRect(52, 62, 24, 44, 8, {kHeroBelly, 14, 0, 20});
         m.Ellipse(64, 58, 40, 24, {kCap, 22, 0, 160});
-        for (Point p : {Point{46, 52}, Point{70, 44}, Point{84, 60}}) m.Circle(p.x, p.y, 6, {kWhite, 3, 0, 200, true});
+        for (Point p : {Point{46, 52}, Point{70, 44}, Point{84, 60}})
+            m.Circle(p.x, p.y, 6, {kWhite, 3, 0, 200, true});
         m.Outline(kInk, 2.0f);
         m.Save(out, "p_collect_mushroom");
     }
@@ -201,18 +203,32 @@ Image Panel(int w, int h) {
 void Letter(Image& image, char letter, float x, float y, float scale, Rgba ink) {
     std::vector<std::pair<Point, Point>> strokes;
     switch (letter) {
-        case 'A': strokes = {{{0, 14}, {5, 0}}, {{5, 0}, {10, 14}}, {{2, 9}, {8, 9}}}; break;
-        case 'D': strokes = {{{0, 0}, {0, 14}}, {{0, 0}, {6, 0}}, {{6, 0}, {10, 4}}, {{10, 4}, {10, 10}},
-                             {{10, 10}, {6, 14}}, {{6, 14}, {0, 14}}}; break;
-        case 'W': strokes = {{{0, 0}, {2, 14}}, {{2, 14}, {5, 6}}, {{5, 6}, {8, 14}}, {{8, 14}, {10, 0}}}; break;
-        case 'F': strokes = {{{0, 0}, {0, 14}}, {{0, 0}, {10, 0}}, {{0, 7}, {7, 7}}}; break;
-        case 'R': strokes = {{{0, 0}, {0, 14}}, {{0, 0}, {8, 0}}, {{8, 0}, {10, 3}}, {{10, 3}, {8, 7}},
-                             {{8, 7}, {0, 7}}, {{4, 7}, {10, 14}}}; break;
-        case 'T': strokes = {{{0, 0}, {10, 0}}, {{5, 0}, {5, 14}}}; break;
-        default: break;
+        case 'A':
+            strokes = {{{0, 14}, {5, 0}}, {{5, 0}, {10, 14}}, {{2, 9}, {8, 9}}};
+            break;
+        case 'D':
+            strokes = {{{0, 0}, {0, 14}},   {{0, 0}, {6, 0}},    {{6, 0}, {10, 4}},
+                       {{10, 4}, {10, 10}}, {{10, 10}, {6, 14}}, {{6, 14}, {0, 14}}};
+            break;
+        case 'W':
+            strokes = {{{0, 0}, {2, 14}}, {{2, 14}, {5, 6}}, {{5, 6}, {8, 14}}, {{8, 14}, {10, 0}}};
+            break;
+        case 'F':
+            strokes = {{{0, 0}, {0, 14}}, {{0, 0}, {10, 0}}, {{0, 7}, {7, 7}}};
+            break;
+        case 'R':
+            strokes = {{{0, 0}, {0, 14}}, {{0, 0}, {8, 0}}, {{8, 0}, {10, 3}},
+                       {{10, 3}, {8, 7}}, {{8, 7}, {0, 7}}, {{4, 7}, {10, 14}}};
+            break;
+        case 'T':
+            strokes = {{{0, 0}, {10, 0}}, {{5, 0}, {5, 14}}};
+            break;
+        default:
+            break;
     }
     for (const auto& [a, b] : strokes)
-        image.StrokeLine({x + a.x * scale, y + a.y * scale}, {x + b.x * scale, y + b.y * scale}, scale * 1.8f, ink);
+        image.StrokeLine({x + a.x * scale, y + a.y * scale}, {x + b.x * scale, y + b.y * scale}, scale * 1.8f,
+                         ink);
 }
 
 // A key cap of 112 pixels with its letter, at (x, y).
@@ -241,7 +257,8 @@ void MakeOverlays(Output& out) {
     for (char letter : {'W', 'F'}) {
         Image key(128, 128);
         KeyCap(key, 8, 8, letter);
-        key.SavePng(out.Texture(std::string("ui_hint_key_") + static_cast<char>(letter - 'A' + 'a') + ".png"));
+        key.SavePng(
+            out.Texture(std::string("ui_hint_key_") + static_cast<char>(letter - 'A' + 'a') + ".png"));
     }
     {
         // The mouse with its left button lit: hold to aim and charge the dash.
@@ -290,7 +307,8 @@ void MakeFlowSounds(Output& out) {
         bell.octave = 0.6f;
         bell.vibrato = 0.004f;
         int i = 0;
-        for (int midi : {67, 71, 74, 79, 83, 86}) t.Tone(0.3f + 0.09f * i++, 0.4f, MidiToHz(midi), MidiToHz(midi), bell);
+        for (int midi : {67, 71, 74, 79, 83, 86})
+            t.Tone(0.3f + 0.09f * i++, 0.4f, MidiToHz(midi), MidiToHz(midi), bell);
         t.LowPass(6000.0f);
         t.Normalize(0.7f);
         t.SaveWav(out.Sound("Tovi_power.wav"));

@@ -26,31 +26,35 @@ protected:
         return object;
     }
     static GameObject* Marker(std::uint64_t id, Vec2 at, float width = 1.0f) {
-        const std::string size = R"(, "mSize": {"x": )" + std::to_string(width) + R"(, "y": )" + std::to_string(width) + "}";
+        const std::string size =
+            R"(, "mSize": {"x": )" + std::to_string(width) + R"(, "y": )" + std::to_string(width) + "}";
         return WithId(Read(Obj("Marker " + std::to_string(id), {{"Transform", At(at.x, at.y, size)}})), id);
     }
     // "CameraPlayer" at at with size 1.3, a Camera and a follow component.
     GameObject* MakeCamera(std::uint64_t id, Vec2 at) {
-        return WithId(Read(Obj("CameraPlayer", {{"Transform", At(at.x, at.y, R"(, "mSize": {"x": 1.3, "y": 1.3})")},
-                                                {"Camera", "{}"},
-                                                {"CameraMovement", "{}"}})),
-                      id);
+        return WithId(
+            Read(Obj("CameraPlayer", {{"Transform", At(at.x, at.y, R"(, "mSize": {"x": 1.3, "y": 1.3})")},
+                                      {"Camera", "{}"},
+                                      {"CameraMovement", "{}"}})),
+            id);
     }
     // points: [[id, glide, hold], ...]
-    static CameraAnimator* MakeAnimator(const std::string& points, const std::string& cameras, bool deactivate,
-                                        bool actOnCollision, bool destroyAtEnd) {
+    static CameraAnimator* MakeAnimator(const std::string& points, const std::string& cameras,
+                                        bool deactivate, bool actOnCollision, bool destroyAtEnd) {
         auto flag = [](bool b) { return b ? "true" : "false"; };
         const std::string members = R"({"mAnimPoints": )" + points + R"(, "mPathCams": )" + cameras +
                                     R"(, "deactivate": )" + flag(deactivate) + R"(, "actOnCollision": )" +
-                                    flag(actOnCollision) + R"(, "destroy_at_end": )" + flag(destroyAtEnd) + "}";
-        return ReadStarted(Obj("CamAnimator", {{"Transform", At(0, 0)},
-                                               {"Collider", R"({"mColliders": [{"mGroup": 4, "mGhost": true}]})"},
-                                               {"CameraAnimator", members}}))
+                                    flag(actOnCollision) + R"(, "destroy_at_end": )" + flag(destroyAtEnd) +
+                                    "}";
+        return ReadStarted(
+                   Obj("CamAnimator", {{"Transform", At(0, 0)},
+                                       {"Collider", R"({"mColliders": [{"mGroup": 4, "mGhost": true}]})"},
+                                       {"CameraAnimator", members}}))
             ->GetComponent<CameraAnimator>();
     }
     static std::string Point(int id, float glide, float hold) {
-        return R"({"mPath": {"mPath": )" + std::to_string(id) + R"(}, "mTimeToLerp": )" + std::to_string(glide) +
-               R"(, "mStaticTime": )" + std::to_string(hold) + "}";
+        return R"({"mPath": {"mPath": )" + std::to_string(id) + R"(}, "mTimeToLerp": )" +
+               std::to_string(glide) + R"(, "mStaticTime": )" + std::to_string(hold) + "}";
     }
     static int Entries(const Component* component) {
         int n = 0;
@@ -71,8 +75,8 @@ TEST_F(CameraAnimatorTest, APathGlidesEasedToEachPointHoldsAndReleasesTheCameraA
     Marker(11, {10, 0}, 2.0f);
     Marker(12, {10, 8});
     GameObject* camera = MakeCamera(1, {0, 0});
-    CameraAnimator* path = MakeAnimator("[" + Point(11, 1, 0.5f) + ", " + Point(12, 2, 0.5f) + "]", R"([{"mPath": 1}])",
-                                        true, true, false);
+    CameraAnimator* path = MakeAnimator("[" + Point(11, 1, 0.5f) + ", " + Point(12, 2, 0.5f) + "]",
+                                        R"([{"mPath": 1}])", true, true, false);
     GameObject* player = Walker();
     Touch<CollisionStarted>(path->pOwner, player, 0, 2);  // any shape in the player's group
     EXPECT_TRUE(Locked(camera));
@@ -91,7 +95,8 @@ TEST_F(CameraAnimatorTest, APathGlidesEasedToEachPointHoldsAndReleasesTheCameraA
     EXPECT_GT(xs[30] - xs[29], 10 * (xs[1] - xs[0])) << "faster in the middle than at the start";
     EXPECT_LT(xs.back() - xs[xs.size() - 2], xs[30] - xs[29]) << "slow again at the end";
     EXPECT_NEAR(xs.back(), 10.0f, 0.01f);
-    EXPECT_NEAR(camera->GetComponent<Transform>()->mSize.x, 2.6f, 0.01f) << "a marker of width 2 doubles the size";
+    EXPECT_NEAR(camera->GetComponent<Transform>()->mSize.x, 2.6f, 0.01f)
+        << "a marker of width 2 doubles the size";
 
     // Held until 1.5 s (the camera stays where the last glide frame left it).
     const Vec2 held = Position(camera);
@@ -125,7 +130,8 @@ TEST_F(CameraAnimatorTest, APathGlidesEasedToEachPointHoldsAndReleasesTheCameraA
 TEST_F(CameraAnimatorTest, LeavingTheTriggerStopsThePathAtOnceAndAStartRestartsIt) {
     Marker(11, {10, 0});
     GameObject* camera = MakeCamera(1, {0, 0});
-    CameraAnimator* path = MakeAnimator("[" + Point(11, 1, 0.5f) + "]", R"([{"mPath": 1}])", false, true, false);
+    CameraAnimator* path =
+        MakeAnimator("[" + Point(11, 1, 0.5f) + "]", R"([{"mPath": 1}])", false, true, false);
     GameObject* player = Walker();
     for (int shape = 0; shape < 5; ++shape) Touch<CollisionStarted>(path->pOwner, player, 0, shape);
     EXPECT_EQ(Entries(path), 1) << "one listing however many shapes start touching";
@@ -160,9 +166,11 @@ TEST_F(CameraAnimatorTest, LeavingTheTriggerStopsThePathAtOnceAndAStartRestartsI
 TEST_F(CameraAnimatorTest, DestroyAtEndDestroysTheAnimatorAndMakesNoExitSolid) {
     Marker(11, {10, 0});
     GameObject* camera = MakeCamera(1, {0, 0});
-    GameObject* rockfall = Read(Obj("NoExit", {{"Transform", At(20, 0)},
-                                               {"Collider", R"({"mColliders": [{"mGhost": true}, {"mGhost": true}]})"}}));
-    CameraAnimator* path = MakeAnimator("[" + Point(11, 0.2f, 0.1f) + "]", R"([{"mPath": 1}])", true, true, true);
+    GameObject* rockfall =
+        Read(Obj("NoExit", {{"Transform", At(20, 0)},
+                            {"Collider", R"({"mColliders": [{"mGhost": true}, {"mGhost": true}]})"}}));
+    CameraAnimator* path =
+        MakeAnimator("[" + Point(11, 0.2f, 0.1f) + "]", R"([{"mPath": 1}])", true, true, true);
     Touch<CollisionStarted>(path->pOwner, Walker(), 0, 0);
     Frame(FramesToPass(0.3f) + 1);
     EXPECT_FALSE(path->pOwner->mIsAlive);
@@ -177,7 +185,8 @@ TEST_F(CameraAnimatorTest, ANoExitWithoutAShapeIsLeftAloneAtTheEnd) {
     Marker(11, {10, 0});
     MakeCamera(1, {0, 0});
     GameObject* blocker = Read(Obj("NoExit", {{"Transform", At(20, 0)}}));
-    CameraAnimator* path = MakeAnimator("[" + Point(11, 0.1f, 0.1f) + "]", R"([{"mPath": 1}])", true, false, true);
+    CameraAnimator* path =
+        MakeAnimator("[" + Point(11, 0.1f, 0.1f) + "]", R"([{"mPath": 1}])", true, false, true);
     path->ListForUpdate();
     path->StartPath();
     Frame(FramesToPass(0.2f) + 1);
@@ -188,7 +197,8 @@ TEST_F(CameraAnimatorTest, ANoExitWithoutAShapeIsLeftAloneAtTheEnd) {
 TEST_F(CameraAnimatorTest, WithoutActOnCollisionOnlyTheCallerStartsAndCancelStops) {
     Marker(11, {10, 0});
     GameObject* camera = MakeCamera(1, {0, 0});
-    CameraAnimator* path = MakeAnimator("[" + Point(11, 1, 0.5f) + "]", R"([{"mPath": 1}])", false, false, false);
+    CameraAnimator* path =
+        MakeAnimator("[" + Point(11, 1, 0.5f) + "]", R"([{"mPath": 1}])", false, false, false);
     GameObject* player = Walker();
     Touch<CollisionStarted>(path->pOwner, player, 0, 0);
     EXPECT_FALSE(Locked(camera));
@@ -230,7 +240,8 @@ TEST_F(CameraAnimatorTest, ReferencesToNothingSkipTheCameraOrKeepThePreviousView
 TEST_F(CameraAnimatorTest, ShutdownLeavesTheUpdateList) {
     Marker(11, {10, 0});
     MakeCamera(1, {0, 0});
-    CameraAnimator* path = MakeAnimator("[" + Point(11, 1, 0.5f) + "]", R"([{"mPath": 1}])", true, true, false);
+    CameraAnimator* path =
+        MakeAnimator("[" + Point(11, 1, 0.5f) + "]", R"([{"mPath": 1}])", true, true, false);
     path->ListForUpdate();
     path->StartPath();
     GameObject::Destroy(path->pOwner);

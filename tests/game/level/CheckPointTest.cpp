@@ -35,18 +35,22 @@ protected:
     static CheckPoint* MakeCheckPoint(const std::string& name, Vec2 at, bool withParticles = true) {
         const std::string emitters = R"({"mParticleEmit": [{"mActive": true}, {"mActive": true}]})";
         std::vector<std::pair<std::string, std::string>> components = {
-            {"Transform", At(at.x, at.y)}, {"CheckPoint", "{}"},
+            {"Transform", At(at.x, at.y)},
+            {"CheckPoint", "{}"},
             {"Collider", R"({"mColliders": [{"mGroup": 4, "mGhost": true}]})"}};
         if (withParticles) components.push_back({"ParticleSystem", emitters});
         return ReadStarted(Obj(name, components))->GetComponent<CheckPoint>();
     }
     static std::vector<bool> Emitters(const CheckPoint* checkPoint) {
         std::vector<bool> active;
-        for (const ParticleEmitter& emitter : checkPoint->pParticleSystem->mParticleEmit) active.push_back(emitter.mActive);
+        for (const ParticleEmitter& emitter : checkPoint->pParticleSystem->mParticleEmit)
+            active.push_back(emitter.mActive);
         return active;
     }
     // Whether a one-shot started since the handle was taken.
-    static bool Played(const snd::Channel& before) { return AudioManager::GetInstance()->pSoundChannel != before; }
+    static bool Played(const snd::Channel& before) {
+        return AudioManager::GetInstance()->pSoundChannel != before;
+    }
     static Json::Value Save() { return Parse(testsupport::ReadFile(SaveFilePath())); }
 };
 
@@ -98,13 +102,16 @@ TEST_F(CheckPointTest, TheBodyRecordsTheCheckpointLightsItAndSavesOnEveryTouch) 
 TEST_F(CheckPointTest, OnlyThePlayersBodyCounts) {
     CheckPoint* checkPoint = MakeCheckPoint("CheckPoint", {5, 2});
     GameObject* player = MakePlayer();
-    GameObject* crate = Read(Obj("Crate", {{"Transform", At(0, 0)}, {"Collider", R"({"mColliders": [{}]})"}}));
-    for (int sensor = 1; sensor <= 4; ++sensor) Touch<CollisionStarted>(checkPoint->pOwner, player, 0, sensor);
+    GameObject* crate =
+        Read(Obj("Crate", {{"Transform", At(0, 0)}, {"Collider", R"({"mColliders": [{}]})"}}));
+    for (int sensor = 1; sensor <= 4; ++sensor)
+        Touch<CollisionStarted>(checkPoint->pOwner, player, 0, sensor);
     Touch<CollisionStarted>(checkPoint->pOwner, crate, 0, 0);
     Touch<CollisionPersisted>(checkPoint->pOwner, player, 0, 0);
     EXPECT_FALSE(CheckpointFlag);
     EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
-    EXPECT_EQ(Emitters(checkPoint), (std::vector<bool>{true, true})) << "the data's emitters until the first event";
+    EXPECT_EQ(Emitters(checkPoint), (std::vector<bool>{true, true}))
+        << "the data's emitters until the first event";
 }
 
 TEST_F(CheckPointTest, DeathZonesKillAnyShapeOfThePlayerOrBounceTheDash) {
@@ -129,9 +136,10 @@ TEST_F(CheckPointTest, DeathZonesKillAnyShapeOfThePlayerOrBounceTheDash) {
         {"not bounceable, dashing", 0, 0, true, false, true, 1},
     };
     for (const Case& c : cases) {
-        GameObject* zone = Read(Obj("Thorns", {{"Transform", At(3, -2, R"(, "mSize": {"x": 4, "y": 1})")},
-                                                {"Collider", R"({"mColliders": [{"mGroup": 4, "mGhost": true}]})"},
-                                                {"DeathZone", c.bounceable ? R"({"mIsBounceable": true})" : "{}"}}));
+        GameObject* zone =
+            Read(Obj("Thorns", {{"Transform", At(3, -2, R"(, "mSize": {"x": 4, "y": 1})")},
+                                {"Collider", R"({"mColliders": [{"mGroup": 4, "mGhost": true}]})"},
+                                {"DeathZone", c.bounceable ? R"({"mIsBounceable": true})" : "{}"}}));
         GameObject* victim = MakePlayer({3, 0}, c.controller);
         victim->mTag = c.tag;
         auto* recorder = GameObject::AddComponent<DeathRecorder>(victim);
@@ -145,8 +153,9 @@ TEST_F(CheckPointTest, DeathZonesKillAnyShapeOfThePlayerOrBounceTheDash) {
 }
 
 TEST_F(CheckPointTest, ABounceWithAStaleShapeIndexIsRefused) {
-    GameObject* zone = Read(Obj("Thorns", {{"Transform", At(0, 0)}, {"Collider", R"({"mColliders": [{"mGhost": true}]})"},
-                                            {"DeathZone", R"({"mIsBounceable": true})"}}));
+    GameObject* zone = Read(Obj("Thorns", {{"Transform", At(0, 0)},
+                                           {"Collider", R"({"mColliders": [{"mGhost": true}]})"},
+                                           {"DeathZone", R"({"mIsBounceable": true})"}}));
     GameObject* player = MakePlayer({0, 1}, true);
     auto* recorder = GameObject::AddComponent<DeathRecorder>(player);
     player->GetComponent<PlayerMovement>()->mFire.mIsDashing = true;
@@ -155,7 +164,8 @@ TEST_F(CheckPointTest, ABounceWithAStaleShapeIndexIsRefused) {
 }
 
 TEST_F(CheckPointTest, ADeathZoneAddedInCodeIsNotBounceable) {
-    GameObject* beam = Read(Obj("Beam", {{"Transform", At(0, 0)}, {"Collider", R"({"mColliders": [{"mGhost": true}]})"}}));
+    GameObject* beam =
+        Read(Obj("Beam", {{"Transform", At(0, 0)}, {"Collider", R"({"mColliders": [{"mGhost": true}]})"}}));
     DeathZone* zone = GameObject::AddComponent<DeathZone>(beam);
     EXPECT_FALSE(zone->mIsBounceable);
     GameObject* player = MakePlayer({0, 1}, true);

@@ -29,7 +29,8 @@ protected:
         std::vector<GameObject*> shown;
         for (GameObject* object : ObjectManager::GetInstance()->mActiveVec) {
             if (!object->mIsAlive || !object->GetComponent<Camera>() || object->mLayer != 9) continue;
-            for (GameObject* child = object->pFirstChild; child; child = child->pSibling) shown.push_back(child);
+            for (GameObject* child = object->pFirstChild; child; child = child->pSibling)
+                shown.push_back(child);
         }
         return shown;
     }
@@ -73,14 +74,16 @@ TEST_F(CollectibleTest, OneAlreadyFoundIsGoneAtStartWithoutANotification) {
 
 TEST_F(CollectibleTest, OnlyThePlayersTagPicksItUp) {
     GameObject* acorn = MakeCollectible(R"({"mLevel": 2, "mNum": 1})");
-    GameObject* crate = Read(Obj("Player", {{"Transform", At(0, 0)}, {"Collider", R"({"mColliders": [{}]})"}}));
+    GameObject* crate =
+        Read(Obj("Player", {{"Transform", At(0, 0)}, {"Collider", R"({"mColliders": [{}]})"}}));
     Touch<CollisionStarted>(acorn, crate, 0, 0);  // named "Player" but tag 4
     EXPECT_TRUE(acorn->mIsAlive);
     EXPECT_FALSE(CollectedTable[2][1]);
 }
 
 TEST_F(CollectibleTest, EntriesOutsideTheTableAreNeverReadOrWritten) {
-    for (const char* members : {R"({"mLevel": 3, "mNum": 0})", R"({"mLevel": -1, "mNum": 1})", R"({"mLevel": 0, "mNum": 3})"}) {
+    for (const char* members :
+         {R"({"mLevel": 3, "mNum": 0})", R"({"mLevel": -1, "mNum": 1})", R"({"mLevel": 0, "mNum": 3})"}) {
         std::memset(CollectedTable, 1, sizeof CollectedTable);  // every real entry found
         GameObject* odd = MakeCollectible(members);
         EXPECT_TRUE(odd->mIsAlive) << members << ": names no entry, so it is not found";

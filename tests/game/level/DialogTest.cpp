@@ -26,16 +26,22 @@ class DialogTest : public LevelFlowTest {
 protected:
     void SetUp() override {
         LevelFlowTest::SetUp();
-        const std::string text = Obj("Text", {{"Transform", At(0, 0)},
-                                              {"TextBox", R"({"mIsAnimated": true, "mTimePerLetter": 0.05, "mIsVisible": true})"}});
-        AddArchetype("TestBox.arc", Obj("Panel", {{"Transform", At(0, 0)}}, Obj("Title", {{"Transform", At(0, 1)}}, "0", text)));
-        AddArchetype("BareBox.arc", Obj("Panel", {{"Transform", At(0, 0)}}, Obj("Text", {{"Transform", At(0, 0)}})));
+        const std::string text = Obj(
+            "Text", {{"Transform", At(0, 0)},
+                     {"TextBox", R"({"mIsAnimated": true, "mTimePerLetter": 0.05, "mIsVisible": true})"}});
+        AddArchetype("TestBox.arc", Obj("Panel", {{"Transform", At(0, 0)}},
+                                        Obj("Title", {{"Transform", At(0, 1)}}, "0", text)));
+        AddArchetype("BareBox.arc",
+                     Obj("Panel", {{"Transform", At(0, 0)}}, Obj("Text", {{"Transform", At(0, 0)}})));
         AddArchetype("Loose.arc", Obj("Panel", {}));
         if (!ResourceManager::GetInstance()->IsRegistered("EarthPower4Village.arc"))
-            AddArchetype("EarthPower4Village.arc", Obj("EarthOrb", {{"Transform", At(0, 0)}, {"RigidBody", "{}"}}));
+            AddArchetype("EarthPower4Village.arc",
+                         Obj("EarthOrb", {{"Transform", At(0, 0)}, {"RigidBody", "{}"}}));
         mPlayer = MakePlayer({2, 0}, true);
         GameObject::AddComponent<Sprite>(mPlayer);
-        mCamera = WithPath(Read(Obj("CameraPlayer", {{"Transform", At(0, 0)}, {"Camera", "{}"}, {"CameraMovement", "{}"}})), 1);
+        mCamera = WithPath(
+            Read(Obj("CameraPlayer", {{"Transform", At(0, 0)}, {"Camera", "{}"}, {"CameraMovement", "{}"}})),
+            1);
         WithPath(Read(Obj("View", {{"Transform", At(5, 2)}})), 2);
     }
     static GameObject* WithPath(GameObject* object, std::uint64_t id) {
@@ -44,20 +50,23 @@ protected:
     }
 
     // The keeper at (5, 0): lines, ranges and the box archetype as given; three voices.
-    GameObject* MakeKeeper(const std::string& lines, const std::string& ranges, const std::string& box = "TestBox.arc",
-                           const std::string& extra = "", bool withDirector = true) {
+    GameObject* MakeKeeper(const std::string& lines, const std::string& ranges,
+                           const std::string& box = "TestBox.arc", const std::string& extra = "",
+                           bool withDirector = true) {
         const std::string voices = R"({"mSounds": [{"mSound": {"mPathName": "e_default.mp3"}, "mVolume": 0.1},
             {"mSound": {"mPathName": "e_default.mp3"}, "mVolume": 0.2}, {"mVolume": 0.3}]})";
         std::vector<std::pair<std::string, std::string>> components = {
             {"Transform", At(5, 0)},
             {"Collider", R"({"mColliders": [{"mGroup": 4, "mGhost": true, "mSize": {"x": 6, "y": 3}}]})"},
             {"InteractiveButton", voices},
-            {"CameraAnimator", R"({"mAnimPoints": [{"mPath": {"mPath": 2}, "mTimeToLerp": 0.5, "mStaticTime": 0.5}],
+            {"CameraAnimator",
+             R"({"mAnimPoints": [{"mPath": {"mPath": 2}, "mTimeToLerp": 0.5, "mStaticTime": 0.5}],
                                    "mPathCams": [{"mPath": 1}], "deactivate": false, "actOnCollision": false})"}};
         if (withDirector)
-            components.push_back({"DialogDirector", R"({"mDialogs": )" + lines + R"(, "mDialogRanges": )" + ranges +
-                                                        R"(, "mTextBox": {"mPathName": ")" + box +
-                                                        R"("}, "mTextPosition": {"x": 5, "y": 3})" + extra + "}"});
+            components.push_back({"DialogDirector", R"({"mDialogs": )" + lines + R"(, "mDialogRanges": )" +
+                                                        ranges + R"(, "mTextBox": {"mPathName": ")" + box +
+                                                        R"("}, "mTextPosition": {"x": 5, "y": 3})" + extra +
+                                                        "}"});
         GameObject* keeper = ReadStarted(Obj("Keeper", components));
         mDirector = keeper->GetComponent<DialogDirector>();
         mButton = keeper->GetComponent<InteractiveButton>();
@@ -75,7 +84,9 @@ protected:
         EventManager::GetInstance()->SendTo(mButton->pOwner, &event);
         return mButton->pEmitter->pChannel != before ? mButton->pEmitter->mVolume : 0.0f;
     }
-    std::string Shown() const { return mDirector->pTextBox ? mDirector->pTextBox->mText : std::string("(closed)"); }
+    std::string Shown() const {
+        return mDirector->pTextBox ? mDirector->pTextBox->mText : std::string("(closed)");
+    }
     bool Locked() const { return mCamera->GetComponent<CameraMovement>()->mLocked; }
 
     GameObject* mPlayer = nullptr;
@@ -85,7 +96,8 @@ protected:
 };
 
 TEST_F(DialogTest, TalkingStepsThroughTheRangesWithVoicesAndTheLastRangeRepeats) {
-    MakeKeeper(R"(["Hello there", "Fine day", "Bye", "Again"])", R"([{"First": 0, "Second": 3}, {"First": 3, "Second": 4}])");
+    MakeKeeper(R"(["Hello there", "Fine day", "Bye", "Again"])",
+               R"([{"First": 0, "Second": 3}, {"First": 3, "Second": 4}])");
     Stand();
     EXPECT_TRUE(mButton->mInRange);
     EXPECT_TRUE(mPlayer->GetComponent<PlayerMovement>()->mInTalkZone);
@@ -97,10 +109,11 @@ TEST_F(DialogTest, TalkingStepsThroughTheRangesWithVoicesAndTheLastRangeRepeats)
     };
     const Step steps[] = {
         {"Hello there", 0.1f, false}, {"Hello there", 0, true},  // opened, then typing completed
-        {"Fine day", 0.2f, false},    {"Fine day", 0, true},     {"Bye", 0.3f, false}, {"Bye", 0, true},
-        {"(closed)", 0, false},                                   // the range ends: range 1 chosen
-        {"Again", 0.1f, false},       {"Again", 0, true},        {"(closed)", 0, false},
-        {"Again", 0.2f, false},       // the last range again
+        {"Fine day", 0.2f, false},    {"Fine day", 0, true},
+        {"Bye", 0.3f, false},         {"Bye", 0, true},
+        {"(closed)", 0, false},  // the range ends: range 1 chosen
+        {"Again", 0.1f, false},       {"Again", 0, true},
+        {"(closed)", 0, false},       {"Again", 0.2f, false},  // the last range again
     };
     int n = 0;
     for (const Step& step : steps) {
@@ -191,8 +204,8 @@ TEST_F(DialogTest, FacingAwayGivesNoPromptAndFClosesInstead) {
 }
 
 TEST_F(DialogTest, TheIntroSpawnIsThrownAtTheEndOfARangeStartingAtLineZero) {
-    MakeKeeper(R"(["One", "", "Two"])", R"([{"First": 0, "Second": 2}, {"First": 2, "Second": 3}])", "TestBox.arc",
-               R"(, "mIntroSpawn": true)");
+    MakeKeeper(R"(["One", "", "Two"])", R"([{"First": 0, "Second": 2}, {"First": 2, "Second": 3}])",
+               "TestBox.arc", R"(, "mIntroSpawn": true)");
     Stand();
     const std::size_t before = ObjectManager::GetInstance()->mActiveVec.size();
     Press(GLFW_KEY_F);
@@ -236,9 +249,12 @@ TEST_F(DialogTest, BrokenDataMakesTheActionDoNothing) {
         {"no ranges", R"(["One"])", "[]", "TestBox.arc", false},
         {"a range past the lines", R"(["One"])", R"([{"First": 0, "Second": 2}])", "TestBox.arc", false},
         {"a range starting past the lines", R"([])", R"([{"First": 0, "Second": 0}])", "TestBox.arc", false},
-        {"a box without a root Transform", R"(["One"])", R"([{"First": 0, "Second": 1}])", "Loose.arc", false},
-        {"a box that is no archetype", R"(["One"])", R"([{"First": 0, "Second": 1}])", "e_default.png", false},
-        {"a Text child without a TextBox", R"(["One"])", R"([{"First": 0, "Second": 1}])", "BareBox.arc", true},
+        {"a box without a root Transform", R"(["One"])", R"([{"First": 0, "Second": 1}])", "Loose.arc",
+         false},
+        {"a box that is no archetype", R"(["One"])", R"([{"First": 0, "Second": 1}])", "e_default.png",
+         false},
+        {"a Text child without a TextBox", R"(["One"])", R"([{"First": 0, "Second": 1}])", "BareBox.arc",
+         true},
     };
     for (const Case& c : cases) {
         MakeKeeper(c.lines, c.ranges, c.box);
@@ -266,7 +282,7 @@ TEST_F(DialogTest, ABoxDestroyedByAnotherHandIsNeverReadAgain) {
     Press(GLFW_KEY_F);
     ASSERT_TRUE(mDirector->mIsOpen);
     GameObject::Destroy(mDirector->pTextBox->pOwner->pParent);
-    Frame();  // deleted in this clean-up
+    Frame();            // deleted in this clean-up
     Press(GLFW_KEY_F);  // Advance finds no box
     EXPECT_TRUE(Locked());
     Press(GLFW_KEY_D);

@@ -50,7 +50,8 @@ struct Visit {
 };
 
 // Calls f for the object and its whole tree (children and siblings).
-void Walk(const Json::Value& object, bool isRoot, const std::string& file, const std::function<void(const Visit&)>& f) {
+void Walk(const Json::Value& object, bool isRoot, const std::string& file,
+          const std::function<void(const Visit&)>& f) {
     if (!object.isObject()) return;
     f({object, isRoot, file + ": \"" + object["mName"].asString() + "\""});
     Walk(object["pFirstChild"], false, file, f);
@@ -63,10 +64,13 @@ void ForEachObject(const std::function<void(const Visit&)>& f) {
         const Json::Value root = ReadJson(level);
         for (const Json::Value& object : root["mActiveVec"]) Walk(object, true, level.filename().string(), f);
     }
-    for (const fs::path& archetype : FilesWith(".arc")) Walk(ReadJson(archetype), true, archetype.filename().string(), f);
+    for (const fs::path& archetype : FilesWith(".arc"))
+        Walk(ReadJson(archetype), true, archetype.filename().string(), f);
 }
 
-const Json::Value& Component(const Json::Value& object, const char* type) { return object["mComponents"][type]["value"]; }
+const Json::Value& Component(const Json::Value& object, const char* type) {
+    return object["mComponents"][type]["value"];
+}
 bool Has(const Json::Value& object, const char* type) { return object["mComponents"].isMember(type); }
 
 std::string FileOf(const Json::Value& reference) {
@@ -76,12 +80,14 @@ std::string FileOf(const Json::Value& reference) {
 
 void ExpectPrintable(const std::string& text, const std::string& where) {
     for (char c : text)
-        EXPECT_TRUE(c == '\n' || (c >= 32 && c <= 122)) << where << ": character " << static_cast<int>(c) << " in \"" << text << "\"";
+        EXPECT_TRUE(c == '\n' || (c >= 32 && c <= 122))
+            << where << ": character " << static_cast<int>(c) << " in \"" << text << "\"";
 }
 
 TEST(LevelFlowContent, ExitsNameLevelsTheGameHasAndCheckpointsAreRoots) {
     // The game's levels in the order they are played; those not in this tree are built on their own.
-    const std::set<std::string> flow = {"intro", "v_1", "cave", "meadow", "ardo_cutscene", "BossFight", "credits"};
+    const std::set<std::string> flow = {"intro",         "v_1",       "cave",   "meadow",
+                                        "ardo_cutscene", "BossFight", "credits"};
     int exits = 0;
     ForEachObject([&](const Visit& v) {
         if (Has(v.object, "NextLevel")) {
@@ -90,8 +96,10 @@ TEST(LevelFlowContent, ExitsNameLevelsTheGameHasAndCheckpointsAreRoots) {
             const std::string name = exit["mLevelName"].asString();
             EXPECT_EQ(name.find_first_of("/\\"), std::string::npos) << v.where;
             EXPECT_EQ(name.find(".."), std::string::npos) << v.where;
-            EXPECT_TRUE(Shipped(name + ".level") || flow.count(name)) << v.where << " leads to \"" << name << "\"";
-            if (!Shipped(name + ".level")) std::cout << v.where << " leads to \"" << name << "\", built elsewhere\n";
+            EXPECT_TRUE(Shipped(name + ".level") || flow.count(name))
+                << v.where << " leads to \"" << name << "\"";
+            if (!Shipped(name + ".level"))
+                std::cout << v.where << " leads to \"" << name << "\", built elsewhere\n";
             EXPECT_TRUE(exit.isMember("WalkOnExit")) << v.where << ": absent reads false";
             EXPECT_EQ(v.object["mName"].asString(), "NextLevel") << v.where;
         }
@@ -119,7 +127,8 @@ TEST(LevelFlowContent, TriggersAreStaticGhostsThePlayersGroupNotifies) {
             const int group = shape["mGroup"].isNull() ? 4 : shape["mGroup"].asInt();
             EXPECT_TRUE(shape["mGhost"].asBool()) << v.where;
             ASSERT_TRUE(group >= 0 && group < 9) << v.where;
-            EXPECT_TRUE(relations[group][0] <= 1 && relations[0][group] <= 1) << v.where << ": group " << group;
+            EXPECT_TRUE(relations[group][0] <= 1 && relations[0][group] <= 1)
+                << v.where << ": group " << group;
         }
     });
 }
@@ -127,7 +136,8 @@ TEST(LevelFlowContent, TriggersAreStaticGhostsThePlayersGroupNotifies) {
 TEST(LevelFlowContent, DialogsHaveTheirLinesAndTheirBoxTypesIntoAText) {
     int dialogs = 0;
     ForEachObject([&](const Visit& v) {
-        if (Has(v.object, "TextBox")) ExpectPrintable(Component(v.object, "TextBox")["mText"].asString(), v.where);
+        if (Has(v.object, "TextBox"))
+            ExpectPrintable(Component(v.object, "TextBox")["mText"].asString(), v.where);
         if (!Has(v.object, "DialogDirector")) return;
         ++dialogs;
         const Json::Value& director = Component(v.object, "DialogDirector");
@@ -173,14 +183,18 @@ TEST(LevelFlowContent, OverlayArchetypesAreLayerNineRootsWithATransform) {
         EXPECT_TRUE(Has(root, "Transform")) << file.filename();
         EXPECT_TRUE(Has(root, "Notification")) << file.filename();
         Walk(root["pFirstChild"], false, file.filename().string(), [](const Visit& v) {
-            EXPECT_EQ(v.object["mLayer"].asInt(), 9) << v.where << ": drawn by the overlay camera only on layer 9";
+            EXPECT_EQ(v.object["mLayer"].asInt(), 9)
+                << v.where << ": drawn by the overlay camera only on layer 9";
         });
     }
     EXPECT_TRUE(overlays.empty()) << "not shipped: " << *overlays.begin();
-    const Json::Value message = ReadJson(testsupport::BuiltResources() / "archetypes" / "CollectibleNotification.arc");
-    EXPECT_LT(Component(message, "Notification")["mVelocity"].asFloat(), 0.0f) << "it starts off-screen right";
+    const Json::Value message =
+        ReadJson(testsupport::BuiltResources() / "archetypes" / "CollectibleNotification.arc");
+    EXPECT_LT(Component(message, "Notification")["mVelocity"].asFloat(), 0.0f)
+        << "it starts off-screen right";
     EXPECT_TRUE(Shipped("Enchanted Land.ttf"));
-    for (const char* sound : {"Tovi_power.wav", "Collectible.wav", "checkpoint.wav"}) EXPECT_TRUE(Shipped(sound)) << sound;
+    for (const char* sound : {"Tovi_power.wav", "Collectible.wav", "checkpoint.wav"})
+        EXPECT_TRUE(Shipped(sound)) << sound;
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ Json::Value Parse(const std::string& text);
 // and next sibling (each an object in this form, or "0"), and extra top-level members such as
 // R"("mTag": 0, )".
 std::string Obj(const std::string& name, const std::vector<std::pair<std::string, std::string>>& components,
-                const std::string& firstChild = "0", const std::string& sibling = "0", const std::string& extra = "");
+                const std::string& firstChild = "0", const std::string& sibling = "0",
+                const std::string& extra = "");
 // {"mPosition": {"x": x, "y": y}} plus any further Transform members.
 std::string At(float x, float y, const std::string& more = "");
 

@@ -3,8 +3,8 @@
 // the screen, opens "cave" and leaves a save the loader accepts; a checkpoint then a death zone
 // reopens the level at the checkpoint without the fade-in; a collectible is marked, announced and
 // stays gone after a restart; the keeper talks.
-#include <glad/gl.h>
 #include <GLFW/glfw3.h>
+#include <glad/gl.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -97,7 +97,9 @@ protected:
     // Past the level's fade-in and walk-in.
     void SettleIn() { Step(70); }
 
-    static GameObject* Find(const std::string& name) { return ObjectManager::GetInstance()->FindObjectByName(name); }
+    static GameObject* Find(const std::string& name) {
+        return ObjectManager::GetInstance()->FindObjectByName(name);
+    }
     static Vec2 PositionOf(const std::string& name) {
         GameObject* object = Find(name);
         EXPECT_NE(object, nullptr) << name;
@@ -119,7 +121,8 @@ protected:
     }
     static int Count(const std::string& name) {
         int n = 0;
-        for (const GameObject* object : ObjectManager::GetInstance()->mActiveVec) n += object->mIsAlive && object->mName == name;
+        for (const GameObject* object : ObjectManager::GetInstance()->mActiveVec)
+            n += object->mIsAlive && object->mName == name;
         return n;
     }
     static int Fades() {

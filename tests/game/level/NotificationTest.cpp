@@ -26,10 +26,12 @@ protected:
                                         {"TriggerNotification", members}}));
     }
     static std::string Members(bool tuto, const std::string& key = "HintKey.arc") {
-        return std::string(R"({"mTuto": )") + (tuto ? "true" : "false") + R"(, "mArchKey": {"mPathName": ")" + key +
-               R"("}, "mArchCon": {"mPathName": "HintPad.arc"}, "mPosOut": {"x": -3, "y": 2.5}})";
+        return std::string(R"({"mTuto": )") + (tuto ? "true" : "false") + R"(, "mArchKey": {"mPathName": ")" +
+               key + R"("}, "mArchCon": {"mPathName": "HintPad.arc"}, "mPosOut": {"x": -3, "y": 2.5}})";
     }
-    static GameObject* Live(const std::string& name) { return ObjectManager::GetInstance()->FindObjectByName(name); }
+    static GameObject* Live(const std::string& name) {
+        return ObjectManager::GetInstance()->FindObjectByName(name);
+    }
 };
 
 TEST_F(NotificationTest, TheTriggerShowsTheRightArchetypeOnceUnderAnOverlayCamera) {
@@ -83,11 +85,13 @@ TEST_F(NotificationTest, ANotificationSlidesHoldsSlidesBackAndGoes) {
         float velocity, time, idle;
     };
     for (const Case c : {Case{0.1f, 1.0f, 1.0f}, Case{-0.2f, 1.0f, 1.0f}, Case{-0.1f, 0.5f, 0.0f}}) {
-        SCOPED_TRACE(std::to_string(c.velocity) + " " + std::to_string(c.time) + " " + std::to_string(c.idle));
-        GameObject* note = ReadStarted(Obj("Note", {{"Transform", At(12.1f, 3.3f)},
-                                                    {"Notification", R"({"mVelocity": )" + std::to_string(c.velocity) +
-                                                                         R"(, "mTime": )" + std::to_string(c.time) +
-                                                                         R"(, "mIdleTime": )" + std::to_string(c.idle) + "}"}}));
+        SCOPED_TRACE(std::to_string(c.velocity) + " " + std::to_string(c.time) + " " +
+                     std::to_string(c.idle));
+        GameObject* note = ReadStarted(
+            Obj("Note", {{"Transform", At(12.1f, 3.3f)},
+                         {"Notification", R"({"mVelocity": )" + std::to_string(c.velocity) +
+                                              R"(, "mTime": )" + std::to_string(c.time) +
+                                              R"(, "mIdleTime": )" + std::to_string(c.idle) + "}"}}));
         Transform* place = note->GetComponent<Transform>();
         const int slide = FramesToReach(c.time);
         const int hold = FramesToReach(c.idle);

@@ -49,8 +49,8 @@ TEST_F(PowerUpTest, OnlyTheBodyInThePlayersGroupTakesItAndOnlyEarthOpensNoExit) 
         bool opensNoExit;
     };
     const Case cases[] = {
-        {"earth by the body", 0, 0, 0, true, true},     {"fire dash by the body", 1, 0, 0, true, false},
-        {"bubble by the body", 2, 0, 0, true, false},  {"a sensor", 0, 1, 0, false, false},
+        {"earth by the body", 0, 0, 0, true, true},         {"fire dash by the body", 1, 0, 0, true, false},
+        {"bubble by the body", 2, 0, 0, true, false},       {"a sensor", 0, 1, 0, false, false},
         {"another group's shape 0", 0, 0, 4, false, false},
     };
     for (const Case& c : cases) {
