@@ -3,8 +3,11 @@
 // the screen, opens "cave" and leaves a save the loader accepts; a checkpoint then a death zone
 // reopens the level at the checkpoint without the fade-in; a collectible is marked, announced and
 // stays gone after a restart; the keeper talks.
-#include <GLFW/glfw3.h>
+// clang-format off
+// glad before GLFW: glad refuses a GL header included ahead of it.
 #include <glad/gl.h>
+#include <GLFW/glfw3.h>
+// clang-format on
 #include <gtest/gtest.h>
 #include <json/json.h>
 
