@@ -208,8 +208,9 @@ TEST_F(LevelFlowSession, ACheckpointThenADeathZoneReopenTheLevelAtTheCheckpoint)
     const Vec2 player = Find("Player")->GetComponent<Transform>()->mPosition;
     EXPECT_EQ(player.x, checkpoint.x);
     EXPECT_EQ(player.y, checkpoint.y);
-    Step();
-    EXPECT_NEAR(Find("CameraPlayer")->GetComponent<Transform>()->mPosition.x, checkpoint.x, 3.0f);
+    const Vec2 camera = Find("CameraPlayer")->GetComponent<Transform>()->mPosition;
+    EXPECT_EQ(camera.x, checkpoint.x) << "the follow camera starts there too";
+    EXPECT_EQ(camera.y, checkpoint.y);
     std::string level;
     int request = 0;
     ASSERT_TRUE(LoadGameFrom(SaveFilePath(), level, request));
