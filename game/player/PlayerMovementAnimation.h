@@ -8,8 +8,15 @@
 // and can spawn an effect; Update turns the player's sprite toward the walking direction (owners
 // without a PlayerMovement are never flipped); Exit moves the offset into the object's position and
 // can spawn a second effect.
+//
+// An owner that lacks what a step needs (a Transform, a Sprite, three particle emitters) has that step
+// left out, and the problem is said once per run naming the state and the object. A state without
+// frame times shows its sheet as one frame of 0 s: a sheet of no columns would have no cell width, and
+// the next sheet would make every shape infinitely large.
+#include <string>
 #include <vector>
 
+#include "core/Serializable.h"
 #include "core/State.h"
 
 struct Resource;
@@ -19,6 +26,8 @@ class ParticleSystem;
 class Sprite;
 class Animator;
 class Transform;
+class Collider;
+class GameObject;
 
 class PlayerMovementAnimation : public State {
 public:
@@ -36,6 +45,18 @@ public:
     void Exit() override;
     bool UsesResource(Resource* resource) override;
 
+    // The base member list, for derived states that keep it and add their own keys after it.
+    static const MemberNames& GetBaseMemberNames();
+    void ReadBaseMembers(const Json::Value& in);
+    void WriteBaseMembers(Json::Value& out);
+
+    // The file name under which the resource manager holds the resource (the first in name order);
+    // empty when it holds it under none.
+    static std::string FileNameOf(const Resource* resource);
+    // Rebuilds the animator's frame list: one column and one frame per entry, frame i showing column
+    // i for times[i] seconds, restarted at its first frame with the frame timer at 0.
+    static void SetFrames(Animator* animator, const std::vector<float>& times);
+
     Resource* mAnimation = nullptr;         // the sheet ("e_default.png" until read)
     std::vector<float> mAnimationTimes{0};  // one entry per column: each frame's duration
     bool mIsLooping = false;
@@ -51,4 +72,19 @@ public:
     Sprite* pSprite = nullptr;
     Animator* pAnimator = nullptr;
     Transform* pTransform = nullptr;
+
+protected:
+    // Sets the machine's requested next state (an unregistered name cancels an earlier request).
+    void RequestState(const char* name);
+    // Says once per run what is wrong with this state's owner and which step is left out.
+    void Report(const std::string& problem);
+    Collider* OwnerCollider() const;
+    // The three first emitters of the owner's particle system get this rate; fewer than three leave
+    // the step out (reported).
+    void SetDustRate(unsigned rate);
+
+private:
+    // Instantiates the effect and puts it at the owner's position plus mEffectOffset, x mirrored
+    // while the sprite is flipped.
+    void SpawnEffect(Resource* archetype);
 };
