@@ -1,7 +1,12 @@
 // Force boxes: the steady wind, the alternating schedule with its geyser sound, and who is pushed.
+#include <GLFW/glfw3.h>
+
 #include <vector>
 
 #include "SetPieceFixture.h"
+#include "SetPieceSession.h"
+#include "core/Input.h"
+#include "core/Transform.h"
 #include "audio/AudioEmitter.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
@@ -168,6 +173,56 @@ TEST_F(ForceBoxTest, TheAnimationsFirstFrameLastsAPauseHeldBackByTheDelay) {
     second->Start();
     EXPECT_FLOAT_EQ(second->mTimer, -1.0f);
     EXPECT_NE(second->pEmitter, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The meadow through the session: a bubbled player inside the steady updraft is pushed up, the same
+// float outside it is not.
+TEST(ForceBoxInMeadow, ABubbledPlayerInsideTheUpdraftRisesAndOutsideItDoesNot) {
+    setpiecetest::SessionRun run;
+    run.Open("meadow");
+    GameObject* box = run.Find("Updraft");
+    ASSERT_NE(box, nullptr);
+    ForceBox* updraft = box->GetComponent<ForceBox>();
+    ASSERT_NE(updraft, nullptr);
+    EXPECT_EQ(updraft->pEmitter, box->GetComponent<AudioEmitter>());
+    EXPECT_TRUE(updraft->pEmitter->mPositional);
+
+    struct Case {
+        const char* where;
+        float x;
+        bool pushed;
+    };
+    const Vec2 boxAt = box->GetComponent<Transform>()->mPosition;
+    for (const Case& c : {Case{"inside", boxAt.x, true}, Case{"outside", boxAt.x - 4.0f, false}}) {
+        SCOPED_TRACE(c.where);
+        GameObject* player = run.Find("Player");
+        PlayerMovement* movement = player->GetComponent<PlayerMovement>();
+        // Stand still on the floor at x, then jump and take the bubble at the top of the rise.
+        player->GetComponent<Transform>()->mPosition = {c.x, -1.0f};
+        player->GetComponent<RigidBody>()->mVelocity = {0, 0};
+        ASSERT_TRUE(run.StepUntil([&] { return movement->mJump.mIsGrounded; }, 120));
+        Input::OnKey(nullptr, GLFW_KEY_W, 0, GLFW_PRESS, 0);
+        run.Steps(2);
+        Input::OnKey(nullptr, GLFW_KEY_W, 0, GLFW_RELEASE, 0);
+        run.Steps(10);
+        Input::OnKey(nullptr, GLFW_KEY_LEFT_SHIFT, 0, GLFW_PRESS, 0);
+        ASSERT_TRUE(run.StepUntil([&] { return movement->mWater.mInWater; }, 10));
+        const float start = player->GetComponent<Transform>()->mPosition.y;
+        run.Steps(30);
+        ASSERT_TRUE(movement->mWater.mInWater);
+        const float rise = player->GetComponent<Transform>()->mPosition.y - start;
+        if (c.pushed) {
+            EXPECT_GT(rise, 0.5f);
+        } else {
+            EXPECT_LT(rise, 0.05f);
+        }
+        Input::OnKey(nullptr, GLFW_KEY_LEFT_SHIFT, 0, GLFW_RELEASE, 0);
+        run.StepUntil([&] { return movement->mJump.mIsGrounded; }, 600);
+    }
 }
 
 }  // namespace
