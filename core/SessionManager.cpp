@@ -140,8 +140,10 @@ void SessionManager::OpenLevel() {
 void SessionManager::UnloadLevel() {
     for (int slot = 0; slot < static_cast<int>(ServiceSlot::Count); ++slot)
         if (EngineService* service = Service(static_cast<ServiceSlot>(slot))) service->OnUnloadBegin();
-    pObjectManager->DestroyAll();
+    // The flag points into the cursor's sprite, and a Shutdown may still feed a key (a scripted walk
+    // ending) after that sprite has been deleted in this unload.
     Input::SetCursorVisibilityFlag(nullptr);
+    pObjectManager->DestroyAll();
     if (EngineService* graphics = Service(ServiceSlot::Graphics)) graphics->OnUnload();
     pUpdateList->mEntries.clear();
     if (EngineService* physics = Service(ServiceSlot::Physics)) physics->OnUnload();
