@@ -4,15 +4,12 @@
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
 #include "core/Transform.h"
+#include "game/level/DialogDirector.h"
 #include "graphics/Animator.h"
 #include "graphics/ReportOnce.h"
 #include "physics/ColliderMesh.h"
 #include "physics/CollisionEvents.h"
 #include "physics/RigidBody.h"
-#if __has_include("game/level/DialogDirector.h")
-#include "game/level/DialogDirector.h"
-#define TOVI_HAS_DIALOG_DIRECTOR 1
-#endif
 
 TOVI_REGISTER_COMPONENT(FakeInput);
 
@@ -82,7 +79,6 @@ void FakeInput::Update() {
 
 void FakeInput::DialogStep() {
     ObjectManager* objects = ObjectManager::GetInstance();
-#ifdef TOVI_HAS_DIALOG_DIRECTOR
     DialogDirector* dialog =
         objects->IsAlive(pTrickster) ? GameObject::GetComponent<DialogDirector>(pTrickster) : nullptr;
     if (!dialog) {
@@ -93,9 +89,6 @@ void FakeInput::DialogStep() {
         dialog->Next();
     else
         dialog->Advance();
-#else
-    (void)objects;
-#endif
 }
 
 void FakeInput::SetPlayerAnimation(Resource* animation) {

@@ -8,12 +8,9 @@
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/SessionManager.h"
+#include "game/level/NextLevel.h"
 #include "graphics/Sprite.h"
 #include "graphics/TextBox.h"
-#if __has_include("game/level/NextLevel.h")
-#include "game/level/NextLevel.h"
-#define TOVI_HAS_NEXT_LEVEL 1
-#endif
 
 TOVI_REGISTER_COMPONENT(RenderableFader);
 
@@ -70,10 +67,8 @@ void RenderableFader::ShowSlide() {
 void RenderableFader::Update() {
     ObjectManager* objects = ObjectManager::GetInstance();
     if (Input::IsKeyTriggered(GLFW_KEY_SPACE) || Input::IsControllerButtonTriggered(kStartButton)) {
-#ifdef TOVI_HAS_NEXT_LEVEL
         if (NextLevel* exit = GameObject::GetComponent<NextLevel>(objects->FindObjectByName("NextLevel")))
             exit->StartExit();
-#endif
     }
     if (TextBox* hint = GameObject::GetComponent<TextBox>(objects->FindObjectByName("SkipText")))
         hint->mText = Input::mControllerPresent ? "Press Start to skip" : "Press Space to skip";

@@ -15,8 +15,10 @@
 #include "core/ResourceManager.h"
 #include "core/Transform.h"
 #include "core/UpdateList.h"
+#include "game/level/DialogDirector.h"
 #include "game/level/FakeInput.h"
 #include "graphics/Animator.h"
+#include "graphics/TextBox.h"
 #include "physics/RigidBody.h"
 
 using namespace setpiecetest;
@@ -40,6 +42,12 @@ protected:
                                       "Transform": {"name": "Transform", "value": {}})" + body + "}}");
             resources->Register(name, "resources/archetypes/");
         }
+        // The Trickster's text box: a panel whose child "Text" types nothing (each line shows whole).
+        mWorkspace->WriteFile("resources/archetypes/T_Box.arc", R"({"mName": "T_Box", "mIsAlive": true, "mIsActive": true,
+            "mComponents": {"Transform": {"name": "Transform", "value": {}}},
+            "pFirstChild": {"mName": "Text", "mIsAlive": true, "mIsActive": true,
+                "mComponents": {"TextBox": {"name": "TextBox", "value": {"mIsVisible": true}}}}})");
+        resources->Register("T_Box.arc", "resources/archetypes/");
         for (const char* anim : {"tovi.anim", "t_startled.anim"}) {
             if (resources->IsRegistered(anim)) continue;
             mWorkspace->WriteFile(std::string("resources/metadata/") + anim, R"({"Anim": {}, "Texture": {}})");
@@ -105,6 +113,38 @@ TEST_F(FakeInputTest, OnlyAGroupZeroShapeOfThePlayerTriggersItAndItIsListedOnce)
     GameObject::Destroy(cutscene->pOwner);
     ObjectManager::GetInstance()->Cleanup();
     EXPECT_EQ(Listed(cutscene), 0);
+}
+
+TEST_F(FakeInputTest, StepsTheTricksterOnTheTimetable) {
+    GameObject* trickster = MakeObject("Trickster");
+    DialogDirector* dialog = GameObject::AddComponent<DialogDirector>(trickster);
+    Json::Value in;
+    std::istringstream(R"({"mDialogs": ["one", "two", "three"], "mDialogRanges": [{"First": 0, "Second": 3}],
+        "mTextBox": {"mPathName": "T_Box.arc"}})") >> in;
+    dialog->FromJson(in);
+    FakeInput* cutscene = MakeCutscene("[1, 2, 2]");
+    GameObject* player = MakePlayer();
+    Touch<CollisionStarted>(cutscene->pOwner, player, 0);
+    EXPECT_EQ(cutscene->pTrickster, trickster);
+
+    // Each step on the frame its wait is reached by the float sum (1 s: frame 61), the overshoot
+    // carried into the next wait.
+    auto shown = [&] { return dialog->pTextBox ? dialog->pTextBox->mText : std::string("(closed)"); };
+    std::vector<std::pair<int, std::string>> changes;
+    std::string last = shown();
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+        Frame({cutscene});
+        if (shown() != last) changes.emplace_back(frame, last = shown());
+    }
+    // Three steps: open with the first line, then two next lines; the box stays open on the last.
+    ASSERT_EQ(changes.size(), 3u);
+    const char* lines[3] = {"one", "two", "three"};
+    const float at[3] = {1, 3, 5};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(changes[i].second, lines[i]);
+        EXPECT_NEAR(changes[i].first, at[i] * 60, 1) << lines[i];
+    }
+    EXPECT_EQ(cutscene->mDialogStep, 3u);
 }
 
 TEST_F(FakeInputTest, SpawnsTheNineOnTheTimetableAndThrowsTheOrbs) {

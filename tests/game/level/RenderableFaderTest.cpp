@@ -11,6 +11,7 @@
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
 #include "core/SessionManager.h"
+#include "game/level/NextLevel.h"
 #include "game/level/RenderableFader.h"
 #include "graphics/Sprite.h"
 #include "graphics/TextBox.h"
@@ -127,6 +128,48 @@ TEST_F(RenderableFaderTest, TheHintFollowsTheControllerAndAnUnresolvedPathMeansI
         Frame({show});
         EXPECT_EQ(hint->mText, c.text);
     }
+    Input::mControllerPresent = false;
+}
+
+}  // namespace
+
+namespace {
+
+class RenderableFaderSkipTest : public RenderableFaderTest {};
+
+TEST_F(RenderableFaderSkipTest, SpaceOrStartHandsOverToTheExitWhileTheSlidesGoOn) {
+    GameObject* exitObject = MakeObject("NextLevel");
+    NextLevel* exit = GameObject::AddComponent<NextLevel>(exitObject);
+    exit->mLevelName = "intro";
+    exit->WalkTime = 0;
+    exit->FadeInTime = 0.5f;
+    exit->Start();
+    RenderableFader* show = MakeShow(R"({"mIsText": true, "mTexts": ["a", "b"],
+        "mTimes": [{"First": 1, "Second": 1}, {"First": 1, "Second": 1}], "mNextLevel": "intro"})");
+    // During the exit's fade-in a press is dropped by the exit itself.
+    Key(GLFW_KEY_SPACE, GLFW_PRESS);
+    Frame({show, exit});
+    Key(GLFW_KEY_SPACE, GLFW_RELEASE);
+    EXPECT_FALSE(exit->mIsExiting);
+    Frames(40, {show, exit});
+    Key(GLFW_KEY_SPACE, GLFW_PRESS);
+    Frame({show, exit});
+    EXPECT_TRUE(exit->mIsExiting);
+    Key(GLFW_KEY_SPACE, GLFW_RELEASE);
+    const float timer = show->mTimer;
+    Frame({show, exit});
+    EXPECT_GT(show->mTimer, timer);  // the show goes on under the exit's fade
+
+    // Controller button 7 does the same (another accepted call, another fade-out).
+    Input::mControllerPresent = true;
+    const unsigned char pressed[8] = {0, 0, 0, 0, 0, 0, 0, 1};
+    const unsigned char released[8] = {};
+    const std::size_t before = ObjectManager::GetInstance()->mActiveVec.size();
+    Input::ApplyControllerState(nullptr, 0, pressed, 8);
+    Frame({show, exit});
+    EXPECT_GT(ObjectManager::GetInstance()->mActiveVec.size(), before);
+    Input::ApplyControllerState(nullptr, 0, released, 8);
+    Frame({show, exit});
     Input::mControllerPresent = false;
 }
 
