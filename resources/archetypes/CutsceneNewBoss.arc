@@ -27,7 +27,7 @@
    "name": "Sprite",
    "value": {
     "mIsVisible": true,
-    "mOrder": -40,
+    "mOrder": -60,
     "mColor": {
      "r": 1.0,
      "g": 1.0,

@@ -1,20 +1,25 @@
 // The boss-intro cutscene's timetable: who triggers it, the player's animation switch, the nine
 // spawns on their delays and the orbs' throw, and the sound behaviours (listed once, an empty
 // timetable, missing objects).
+#include <GLFW/glfw3.h>
 #include <json/reader.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "SetPieceFixture.h"
+#include "SetPieceSession.h"
+#include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
 #include "core/Transform.h"
 #include "core/UpdateList.h"
+#include "core/Window.h"
 #include "game/level/DialogDirector.h"
 #include "game/level/FakeInput.h"
 #include "graphics/Animator.h"
@@ -203,6 +208,98 @@ TEST_F(FakeInputTest, AnEmptyTimetableOrMissingObjectsStillEndWithoutACrash) {
     ObjectManager::GetInstance()->Cleanup();
     const std::map<std::string, int> seen = Run(cutscene, 61 * 60);
     EXPECT_EQ(seen.size(), 9u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Callbacks {
+    GLFWkeyfun key;
+    GLFWmousebuttonfun mouseButton;
+    GLFWcursorposfun cursorPos;
+};
+
+// What the window has installed; setting a callback is the only way to read one, so each is put back.
+Callbacks Installed() {
+    GLFWwindow* window = Window::GetInstance()->mHandle;
+    Callbacks c{glfwSetKeyCallback(window, nullptr), glfwSetMouseButtonCallback(window, nullptr),
+                glfwSetCursorPosCallback(window, nullptr)};
+    glfwSetKeyCallback(window, c.key);
+    glfwSetMouseButtonCallback(window, c.mouseButton);
+    glfwSetCursorPosCallback(window, c.cursorPos);
+    return c;
+}
+
+// The shipped cutscene from its first frame: the walk into the trigger, the Trickster's lines on the
+// timetable, the nine spawns in order, the input cut off throughout, then the boss fight opening
+// without a save and with the input given back.
+TEST(FakeInputInArdoCutscene, PlaysFromTheWalkToTheBossFight) {
+    setpiecetest::SessionRun run;
+    run.DrawEvery(15);
+    run.Open("ardo_cutscene");
+    GameObject* triggerObject = run.Find("CutsceneTrigger");
+    ASSERT_NE(triggerObject, nullptr);
+    FakeInput* cutscene = triggerObject->GetComponent<FakeInput>();
+    DialogDirector* dialog = GameObject::GetComponent<DialogDirector>(run.Find("Trickster"));
+    ASSERT_TRUE(cutscene && dialog);
+    const std::vector<float> times = cutscene->mTimes;
+    ASSERT_GE(times.size(), 2u);
+    const std::string spawns[9] = {"CutsceneEarth", "CutsceneFire", "CutsceneWater", "CutsceneWhiteFade",
+                                   "CutsceneBossText", "CutsceneNewBoss", "CutsceneHands", "CutsceneBlackFade",
+                                   "CutsceneFinalText"};
+
+    int triggered = 0;
+    std::vector<int> dialogSteps;  // frames the shown line changed or the box closed
+    std::map<std::string, int> seen;
+    std::string lastLine = "(closed)";
+    bool inputCut = true;
+    while (run.Level() == "ardo_cutscene" && run.Frame() < 100 * 60) {
+        ASSERT_TRUE(run.Step());
+        if (run.Level() != "ardo_cutscene") break;
+        if (!triggered && cutscene->mTriggered) triggered = run.Frame();
+        const std::string line = dialog->pTextBox ? dialog->pTextBox->mText : std::string("(closed)");
+        if (line != lastLine) {
+            dialogSteps.push_back(run.Frame());
+            lastLine = line;
+        }
+        for (const std::string& name : spawns)
+            if (!seen.count(name) && run.Find(name)) seen[name] = run.Frame();
+        if (run.Frame() % 30 == 0) inputCut = inputCut && Installed().key == nullptr && Input::mControllerLocked;
+    }
+    EXPECT_TRUE(inputCut);
+    ASSERT_EQ(run.Level(), "BossFight");
+
+    // Walked in within the first two seconds; then each step after its wait (a frame either side
+    // for the float sums), the last closing the box.
+    EXPECT_GT(triggered, 0);
+    EXPECT_LT(triggered, 2 * 60);
+    ASSERT_EQ(dialogSteps.size(), times.size());
+    float at = static_cast<float>(triggered);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        at += times[i] * 60;
+        EXPECT_NEAR(dialogSteps[i], at, 2) << "dialog step " << i;
+    }
+    EXPECT_EQ(lastLine, "(closed)");
+    const float last = times.back();
+    const float after[9] = {last, 2 * last, 3 * last, 3 * last + 3, 3 * last + 7.5f, 3 * last + 41.5f,
+                            3 * last + 47.5f, 3 * last + 48.5f, 3 * last + 52.5f};
+    int previous = 0;
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(seen.count(spawns[i])) << spawns[i];
+        EXPECT_NEAR(seen[spawns[i]], at + after[i] * 60, 3) << spawns[i];
+        EXPECT_GT(seen[spawns[i]], previous) << spawns[i];
+        previous = seen[spawns[i]];
+    }
+
+    // The boss fight: no save was written, the three callbacks are back and the controller is free.
+    EXPECT_FALSE(std::filesystem::exists(run.Workspace().Root() / "Documents" / "Tovi" / "Tovi.sav"));
+    const Callbacks back = Installed();
+    EXPECT_EQ(back.key, &Input::OnKey);
+    EXPECT_EQ(back.mouseButton, &Input::OnMouseButton);
+    EXPECT_EQ(back.cursorPos, &Input::OnCursorPos);
+    EXPECT_FALSE(Input::mControllerLocked);
+    EXPECT_NE(run.Find("Player"), nullptr);
 }
 
 }  // namespace

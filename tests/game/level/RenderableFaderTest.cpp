@@ -3,10 +3,12 @@
 #include <GLFW/glfw3.h>
 #include <json/reader.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "SetPieceFixture.h"
+#include "SetPieceSession.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
@@ -171,6 +173,51 @@ TEST_F(RenderableFaderSkipTest, SpaceOrStartHandsOverToTheExitWhileTheSlidesGoOn
     Input::ApplyControllerState(nullptr, 0, released, 8);
     Frame({show, exit});
     Input::mControllerPresent = false;
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped credits: left alone they end in "intro" when the show is over; Space after the fade-in
+// hands over to the exit, which opens "intro" FadeOutTime later while the slides go on. Neither saves.
+TEST(RenderableFaderInCredits, TheShowEndsInIntroAndASkipHandsOverToTheExit) {
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "untouched");
+        setpiecetest::SessionRun run;
+        run.DrawEvery(15);
+        run.Open("credits");
+        RenderableFader* show = GameObject::GetComponent<RenderableFader>(run.Find("Credits"));
+        NextLevel* exit = GameObject::GetComponent<NextLevel>(run.Find("NextLevel"));
+        ASSERT_TRUE(show && exit);
+        ASSERT_FALSE(show->mTimes.empty());
+        float seconds = 0;
+        for (const auto& [fade, hold] : show->mTimes) seconds += 2 * fade + hold;
+        EXPECT_GT(exit->TimeForAnimation, seconds);  // the show ends first
+        EXPECT_EQ(exit->WalkTime, 0.0f);
+
+        if (skip) {
+            run.Steps(90);  // past the exit's fade-in
+            Input::OnKey(nullptr, GLFW_KEY_SPACE, 0, GLFW_PRESS, 0);
+            run.Step();
+            Input::OnKey(nullptr, GLFW_KEY_SPACE, 0, GLFW_RELEASE, 0);
+            EXPECT_TRUE(exit->mIsExiting);
+            const unsigned index = show->mIndex;
+            const float timer = show->mTimer;
+            run.Steps(30);
+            EXPECT_TRUE(show->mIndex != index || show->mTimer > timer);
+        }
+        const int start = run.Frame();
+        ASSERT_TRUE(run.StepUntil([&] { return run.Level() == "intro"; }, 40 * 60));
+        const int frames = run.Frame() - start;
+        if (skip) {
+            EXPECT_NEAR(frames, 2 * 60 - 30, 3);
+        } else {
+            EXPECT_NEAR(frames, seconds * 60, 3);
+        }
+        EXPECT_EQ(run.Opened(), (std::vector<std::string>{"credits", "intro"}));
+        EXPECT_FALSE(std::filesystem::exists(run.Workspace().Root() / "Documents" / "Tovi" / "Tovi.sav"));
+    }
 }
 
 }  // namespace
