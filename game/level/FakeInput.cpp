@@ -31,7 +31,8 @@ FakeInput::FakeInput(GameObject* owner) : Component(owner) {
 void FakeInput::Initialize() {
     SubscribeHandler(pOwner, this, &FakeInput::OnCollisionStarted);
     ResourceManager* resources = ResourceManager::GetInstance();
-    for (const char* name : {"Enchanted Land.png", "Enchanted Land.ttf", "Roboto-Medium.png", "Roboto-Medium.ttf"})
+    for (const char* name :
+         {"Enchanted Land.png", "Enchanted Land.ttf", "Roboto-Medium.png", "Roboto-Medium.ttf"})
         resources->Load(name);
 }
 
@@ -82,7 +83,8 @@ void FakeInput::DialogStep() {
     DialogDirector* dialog =
         objects->IsAlive(pTrickster) ? GameObject::GetComponent<DialogDirector>(pTrickster) : nullptr;
     if (!dialog) {
-        ReportOnce("cutscene \"" + pOwner->mName + "\" finds no live \"Trickster\" with a DialogDirector; its lines are skipped");
+        ReportOnce("cutscene \"" + pOwner->mName +
+                   "\" finds no live \"Trickster\" with a DialogDirector; its lines are skipped");
         return;
     }
     if (mDialogStep == 0)
@@ -95,7 +97,8 @@ void FakeInput::SetPlayerAnimation(Resource* animation) {
     ObjectManager* objects = ObjectManager::GetInstance();
     Animator* animator = objects->IsAlive(pPlayer) ? GameObject::GetComponent<Animator>(pPlayer) : nullptr;
     if (!animator) {
-        ReportOnce("cutscene \"" + pOwner->mName + "\" finds no live \"Player\" with an Animator; its animation stays");
+        ReportOnce("cutscene \"" + pOwner->mName +
+                   "\" finds no live \"Player\" with an Animator; its animation stays");
         return;
     }
     animator->mAnimationData = animation;
@@ -118,22 +121,26 @@ void FakeInput::Throw(Resource* archetype) {
 }
 
 void FakeInput::Spawn(int step) {
-    ObjectManager* objects = ObjectManager::GetInstance();
-    float& delay = mTimes.back();
-    switch (step) {
-        case 0: Throw(pEarth); break;
-        case 1: Throw(pFire); break;
-        case 2:
-            Throw(pWater);
-            SetPlayerAnimation(pDefaultAnim);
-            delay = 3;
-            break;
-        case 3: objects->Instantiate(pWhiteFade); delay = 4.5f; break;
-        case 4: objects->Instantiate(pBossText); delay = 34; break;
-        case 5: objects->Instantiate(pNewBoss); delay = 6; break;
-        case 6: objects->Instantiate(pBossHands); delay = 1; break;
-        case 7: objects->Instantiate(pBlackFader); delay = 4; break;
-        case 8: objects->Instantiate(pFinalText); break;
-        default: break;
-    }
+    // What each step makes, whether it is thrown, and the delay to the next step it sets (0 keeps it).
+    struct SpawnStep {
+        Resource* FakeInput::*archetype;
+        bool thrown;
+        float nextDelay;
+    };
+    static const SpawnStep kSteps[9] = {
+        {&FakeInput::pEarth, true, 0},      {&FakeInput::pFire, true, 0},
+        {&FakeInput::pWater, true, 3},      {&FakeInput::pWhiteFade, false, 4.5f},
+        {&FakeInput::pBossText, false, 34}, {&FakeInput::pNewBoss, false, 6},
+        {&FakeInput::pBossHands, false, 1}, {&FakeInput::pBlackFader, false, 4},
+        {&FakeInput::pFinalText, false, 0},
+    };
+    if (step < 0 || step >= 9) return;
+    const SpawnStep& s = kSteps[step];
+    if (s.thrown)
+        Throw(this->*s.archetype);
+    else
+        ObjectManager::GetInstance()->Instantiate(this->*s.archetype);
+    // The water orb takes the spell off the player.
+    if (step == 2) SetPlayerAnimation(pDefaultAnim);
+    if (s.nextDelay > 0) mTimes.back() = s.nextDelay;
 }

@@ -22,8 +22,8 @@ public:
     // Looks the default resources up by name.
     explicit FakeInput(GameObject* owner);
 
-    TOVI_SERIALIZE(FakeInput, mTimes, pEarth, pFire, pWater, pAnim2, pWhiteFade, pBossText, pNewBoss, pBossHands,
-                   pBlackFader, pFinalText)
+    TOVI_SERIALIZE(FakeInput, mTimes, pEarth, pFire, pWater, pAnim2, pWhiteFade, pBossText, pNewBoss,
+                   pBossHands, pBlackFader, pFinalText)
 
     // Subscribes the trigger and loads the two fonts and their atlases ahead of use.
     void Initialize() override;

@@ -19,7 +19,8 @@ void ForceBox::Start() {
     SubscribeHandler(pOwner, this, &ForceBox::OnCollisionPersisted);
     if (Animator* animator = pOwner->GetComponent<Animator>()) {
         if (animator->mFrames.empty()) {
-            ReportOnce("force box \"" + pOwner->mName + "\" has an Animator without frames; its animation is not timed");
+            ReportOnce("force box \"" + pOwner->mName +
+                       "\" has an Animator without frames; its animation is not timed");
         } else {
             animator->mFrames[0].mTime = mAltHowMuch;
             animator->mFrameTimer -= mDelay;

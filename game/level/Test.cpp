@@ -13,10 +13,19 @@ void Test::Initialize() { SubscribeHandler(pOwner, this, &Test::OnKeyHeld); }
 
 void Test::OnKeyHeld(KeyHeld* event) {
     switch (event->mKey) {
-        case GLFW_KEY_1: WindowHooks::SetWindowSize(IVec2{1920, 1080}); break;
-        case GLFW_KEY_2: WindowHooks::SetWindowSize(IVec2{1600, 900}); break;
-        case GLFW_KEY_3: WindowHooks::SetWindowSize(IVec2{1366, 768}); break;
-        case GLFW_KEY_4: WindowHooks::SetWindowSize(IVec2{480, 270}); break;
-        default: break;
+        case GLFW_KEY_1:
+            WindowHooks::SetWindowSize(IVec2{1920, 1080});
+            break;
+        case GLFW_KEY_2:
+            WindowHooks::SetWindowSize(IVec2{1600, 900});
+            break;
+        case GLFW_KEY_3:
+            WindowHooks::SetWindowSize(IVec2{1366, 768});
+            break;
+        case GLFW_KEY_4:
+            WindowHooks::SetWindowSize(IVec2{480, 270});
+            break;
+        default:
+            break;
     }
 }

@@ -61,10 +61,13 @@ void TimedDestructor::OnCollisionPersisted(CollisionPersisted* /*event*/) {
 void TimedDestructionIddle::ToJson(Json::Value& out) { WriteAnimationMembers(*this, out); }
 void TimedDestructionIddle::FromJson(const Json::Value& in) { ReadAnimationMembers(*this, in); }
 
-void TimedDestructionIddle::OnEnter() { pTimedDestructor = GameObject::GetComponent<TimedDestructor>(pOwner); }
+void TimedDestructionIddle::OnEnter() {
+    pTimedDestructor = GameObject::GetComponent<TimedDestructor>(pOwner);
+}
 
 void TimedDestructionIddle::OnUpdate() {
-    if (pTimedDestructor && pTimedDestructor->mDestroying && pMachine) pMachine->ChangeState("TimedDestructionAnim");
+    if (pTimedDestructor && pTimedDestructor->mDestroying && pMachine)
+        pMachine->ChangeState("TimedDestructionAnim");
 }
 
 void TimedDestructionAnim::ToJson(Json::Value& out) { WriteAnimationMembers(*this, out); }

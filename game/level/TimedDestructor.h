@@ -19,7 +19,8 @@ public:
     static RTTI sRTTI;
     explicit TimedDestructor(GameObject* owner) : Component(owner) {}
 
-    TOVI_SERIALIZE(TimedDestructor, SMTimedDestructor, mAnimTime, mDestroyOnCollision, mDestryOnTime, mLifeTime)
+    TOVI_SERIALIZE(TimedDestructor, SMTimedDestructor, mAnimTime, mDestroyOnCollision, mDestryOnTime,
+                   mLifeTime)
 
     // Joins the update list and subscribes the contact handler.
     void Initialize() override;

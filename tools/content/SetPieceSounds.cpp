@@ -1,9 +1,9 @@
 // The set pieces' sounds and the music of the cutscene and the credits, mono at 44.1 kHz.
+#include <vector>
+
 #include "Content.h"
 #include "Output.h"
 #include "Synth.h"
-
-#include <vector>
 
 namespace content {
 
@@ -67,9 +67,9 @@ void MakeCutsceneMusic(Output& out) {
         for (int tone : chords[bar]) pad.push_back({bar * 4.0f, 3.8f, tone});
         drone.push_back({bar * 4.0f, 3.9f, 38});
     }
-    const std::vector<Note> bell = {{0, 1, 69},  {1.5f, 0.5f, 72}, {2, 2, 70},  {8, 1, 69},  {9.5f, 0.5f, 65},
-                                    {10, 2, 67}, {16, 1, 69}, {17.5f, 0.5f, 72}, {18, 2, 74}, {24, 1, 73},
-                                    {25, 1, 70}, {26, 2, 69}};
+    const std::vector<Note> bell = {{0, 1, 69},       {1.5f, 0.5f, 72}, {2, 2, 70},  {8, 1, 69},
+                                    {9.5f, 0.5f, 65}, {10, 2, 67},      {16, 1, 69}, {17.5f, 0.5f, 72},
+                                    {18, 2, 74},      {24, 1, 73},      {25, 1, 70}, {26, 2, 69}};
     Voice padVoice{Wave::Triangle, {1.0f, 0.8f, 0.6f, 1.4f}, 0.10f};
     padVoice.vibrato = 0.004f;
     Voice droneVoice{Wave::Sine, {0.8f, 0.5f, 0.9f, 1.0f}, 0.25f};
@@ -99,10 +99,12 @@ void MakeCreditsMusic(Output& out) {
         const Chord& c = chords[bar % 4];
         const float b = bar * 4.0f;
         bass.insert(bass.end(), {{b, 1.8f, c.root}, {b + 2, 1.8f, c.root + 7}});
-        for (int i = 0; i < 8; ++i) arpeggio.push_back({b + i * 0.5f, 0.45f, c.tones[(i * 2) % 3] + (i == 7 ? 12 : 0)});
+        for (int i = 0; i < 8; ++i)
+            arpeggio.push_back({b + i * 0.5f, 0.45f, c.tones[(i * 2) % 3] + (i == 7 ? 12 : 0)});
     }
-    const std::vector<Note> lead = {{0, 2, 77},  {2, 1, 76},  {3, 1, 74},  {4, 3, 74},  {8, 2, 74}, {10, 2, 77},
-                                    {12, 3, 76}, {16, 2, 81}, {18, 1, 79}, {19, 1, 77}, {20, 3, 74}, {24, 1.5f, 72},
+    const std::vector<Note> lead = {{0, 2, 77},        {2, 1, 76},  {3, 1, 74},    {4, 3, 74},
+                                    {8, 2, 74},        {10, 2, 77}, {12, 3, 76},   {16, 2, 81},
+                                    {18, 1, 79},       {19, 1, 77}, {20, 3, 74},   {24, 1.5f, 72},
                                     {25.5f, 0.5f, 74}, {26, 2, 76}, {28, 3.5f, 77}};
     Voice bassVoice{Wave::Triangle, {0.02f, 0.3f, 0.6f, 0.3f}, 0.3f};
     Voice pluck{Wave::Triangle, {0.003f, 0.2f, 0.15f, 0.25f}, 0.1f};
@@ -117,7 +119,7 @@ void MakeCreditsMusic(Output& out) {
     t.SaveMp3(out.Sound("m_credits.mp3"));
 }
 
-} // namespace
+}  // namespace
 
 void MakeSetPieceSounds(Output& out) {
     MakeWind(out);
@@ -127,4 +129,4 @@ void MakeSetPieceSounds(Output& out) {
     MakeCreditsMusic(out);
 }
 
-} // namespace content
+}  // namespace content

@@ -4,15 +4,15 @@
 // plain grounds for the meadow and the arena.
 //
 // Sheets are one row of cells facing right; every lit picture comes with its maps.
-#include "Content.h"
-#include "Material.h"
-#include "Output.h"
-#include "Palette.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+
+#include "Content.h"
+#include "Material.h"
+#include "Output.h"
+#include "Palette.h"
 
 namespace content {
 
@@ -91,7 +91,8 @@ void MakeGeyser(Output& out) {
             m.RoundRect(64 - 10, 384 - 40 - h, 20, h, 10, {WithAlpha(kIce, 200), 20, 0, 255, true});
             for (int k = 0; k < 5; ++k) {
                 const float a = kPi * (0.15f + 0.175f * k);
-                m.Circle(64 + std::cos(a) * 34, 384 - 40 - h + 10 - std::sin(a) * 18, 8, {WithAlpha(kIce, 190), 8, 0, 255});
+                m.Circle(64 + std::cos(a) * 34, 384 - 40 - h + 10 - std::sin(a) * 18, 8,
+                         {WithAlpha(kIce, 190), 8, 0, 255});
             }
         } else {
             m.Ellipse(64, 384 - 44, 16, 6, {WithAlpha(kIce, 120), 2, 0, 200});
@@ -166,7 +167,8 @@ void MakeFoliage(Output& out) {
     }
     for (int f = 0; f < 40; ++f) {
         const float x = rng.Range(10, 500), y = rng.Range(60, 250);
-        m.Ellipse(x, y, rng.Range(10, 18), rng.Range(5, 8), {Shade(kLeaf, rng.Range(0.7f, 1.1f)), 8, 0, 60, true});
+        m.Ellipse(x, y, rng.Range(10, 18), rng.Range(5, 8),
+                  {Shade(kLeaf, rng.Range(0.7f, 1.1f)), 8, 0, 60, true});
     }
     for (int f = 0; f < 6; ++f)
         m.Circle(rng.Range(30, 480), rng.Range(100, 230), 5, {kFlower, 4, 0, 90, true});
@@ -179,7 +181,12 @@ void MakeTrickster(Output& out) {
     Sheet(out, "a_trickster_idle", 4, 128, 128, [](int i, Material& m) {
         const float bob = std::sin(i * kPi / 2) * 4;
         const float cy = 64 + bob;
-        m.Polygon({{64, cy - 50}, {100, cy + 34}, {84, cy + 28}, {72, cy + 40}, {58, cy + 28}, {44, cy + 40},
+        m.Polygon({{64, cy - 50},
+                   {100, cy + 34},
+                   {84, cy + 28},
+                   {72, cy + 40},
+                   {58, cy + 28},
+                   {44, cy + 40},
                    {28, cy + 34}},
                   30, {kViolet, 24, 0, 60});
         m.Ellipse(66, cy - 6, 22, 20, {kVioletDark, 10, 0, 20});
@@ -213,8 +220,9 @@ void MakeStoneCircle(Output& out) {
         const char* stem;
         Rgba top, body;
     };
-    for (const Ground& g : {Ground{"p_circle_ground", Shade(kGrass, 0.7f), kStoneDark},
-                            Ground{"p_meadow_ground", kMeadowGold, kDirt}, Ground{"p_arena_ground", kArena, kArenaDark}}) {
+    for (const Ground& g :
+         {Ground{"p_circle_ground", Shade(kGrass, 0.7f), kStoneDark},
+          Ground{"p_meadow_ground", kMeadowGold, kDirt}, Ground{"p_arena_ground", kArena, kArenaDark}}) {
         Material m(1024, 128);
         m.Rect(0, 16, 1024, 112, {g.body, 12, 6, 20});
         m.Rect(0, 0, 1024, 24, {g.top, 16, 6, 30});
@@ -262,14 +270,15 @@ void MakeBoss(Output& out) {
 
     Material hand(256, 256);
     hand.RoundRect(40, 96, 176, 140, 40, {kArena, 40, 0, 40});
-    for (int f = 0; f < 4; ++f) hand.RoundRect(44 + f * 44, 20 + (f % 2) * 10, 36, 110, 16, {Shade(kArena, 0.9f), 30, 0, 40});
+    for (int f = 0; f < 4; ++f)
+        hand.RoundRect(44 + f * 44, 20 + (f % 2) * 10, 36, 110, 16, {Shade(kArena, 0.9f), 30, 0, 40});
     hand.Ellipse(128, 170, 40, 24, {WithAlpha(kEmber, 160), 4, 0, 200, true});
     hand.Grain(0, 0, 256, 256, 0.1f, 3.0f, 16, 1107);
     hand.Outline(kInk, 3.0f);
     hand.Save(out, "p_boss_hand");
 }
 
-} // namespace
+}  // namespace
 
 void MakeSetPieces(Output& out) {
     MakeMushroomPad(out);
@@ -285,4 +294,4 @@ void MakeSetPieces(Output& out) {
     MakeSetPieceSounds(out);
 }
 
-} // namespace content
+}  // namespace content

@@ -77,7 +77,8 @@ TEST_F(AutoMoverTest, CutsTheInputOffUntilShutdownAndGivesEachCallbackBack) {
 }
 
 TEST_F(AutoMoverTest, HoldsDByTheScriptThenFeedsNothing) {
-    AutoMover* mover = MakeMover(R"({"mMovementsToMake": [{"First": true, "Second": 2}, {"First": false, "Second": 1}]})");
+    AutoMover* mover =
+        MakeMover(R"({"mMovementsToMake": [{"First": true, "Second": 2}, {"First": false, "Second": 1}]})");
     ASSERT_EQ(mover->mMovementsToMake.size(), 2u);
     // By the float sum, 2 s are reached on frame 121 and the second second on frame 181.
     for (int frame = 1; frame <= 180; ++frame) {

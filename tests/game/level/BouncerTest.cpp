@@ -4,9 +4,9 @@
 #include <array>
 
 #include "SetPieceFixture.h"
-#include "game/level/Bouncer.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
+#include "game/level/Bouncer.h"
 #include "graphics/Animator.h"
 #include "physics/RigidBody.h"
 
@@ -52,13 +52,13 @@ TEST_F(BouncerTest, LaunchDependsOnTheShapeAndOnAFreshHeldJumpInput) {
     enum Press { kNone, kW, kButton };
     struct Case {
         const char* what;
-        int shape;           // the player's shape that touches (0 body, 1 feet sensor)
-        int group;           // that shape's group
-        Press input;         // pressed during the run
-        int framesCounted;   // frames the pad counted since the press, its own frame included
-        bool released;       // let go again before the touch
-        bool heldBefore;     // already down before the pad existed
-        float launch;        // vertical speed after the touch; -1: untouched
+        int shape;          // the player's shape that touches (0 body, 1 feet sensor)
+        int group;          // that shape's group
+        Press input;        // pressed during the run
+        int framesCounted;  // frames the pad counted since the press, its own frame included
+        bool released;      // let go again before the touch
+        bool heldBefore;    // already down before the pad existed
+        float launch;       // vertical speed after the touch; -1: untouched
     };
     const float bonus = 0.5f > Float(29) ? 10.0f : 5.0f;
     const float late = 0.5f > Float(30) ? 10.0f : 5.0f;
@@ -89,7 +89,8 @@ TEST_F(BouncerTest, LaunchDependsOnTheShapeAndOnAFreshHeldJumpInput) {
         if (c.input == kW) Key(GLFW_KEY_W, GLFW_PRESS);
         // Controller events are sent while a controller is present.
         Input::mControllerPresent = c.input == kButton;
-        if (c.input == kButton) Input::ApplyControllerState(nullptr, 0, std::array<unsigned char, 1>{1}.data(), 1);
+        if (c.input == kButton)
+            Input::ApplyControllerState(nullptr, 0, std::array<unsigned char, 1>{1}.data(), 1);
         Frames(c.framesCounted ? 1 : 0, {pad});
         if (c.released) Key(GLFW_KEY_W, GLFW_RELEASE);
         Frames(c.framesCounted > 1 ? c.framesCounted - 1 : 0, {pad});

@@ -30,7 +30,8 @@ using namespace setpiecetest;
 
 namespace {
 
-const char* kSpawns[9] = {"T_Earth", "T_Fire", "T_Water", "T_White", "T_Text", "T_Boss", "T_Hands", "T_Black", "T_Final"};
+const char* kSpawns[9] = {"T_Earth", "T_Fire",  "T_Water", "T_White", "T_Text",
+                          "T_Boss",  "T_Hands", "T_Black", "T_Final"};
 
 class FakeInputTest : public SetPieceTest {
 protected:
@@ -39,23 +40,27 @@ protected:
         ResourceManager* resources = ResourceManager::GetInstance();
         for (int i = 0; i < 9; ++i) {
             // The orbs carry a body to be thrown; the scene archetypes need none.
-            const std::string body = i < 3 ? R"(, "RigidBody": {"name": "RigidBody", "value": {"gravity": false}})" : "";
+            const std::string body =
+                i < 3 ? R"(, "RigidBody": {"name": "RigidBody", "value": {"gravity": false}})" : "";
             const std::string name = std::string(kSpawns[i]) + ".arc";
             mWorkspace->WriteFile("resources/archetypes/" + name,
                                   R"({"mName": ")" + std::string(kSpawns[i]) +
                                       R"(", "mIsAlive": true, "mIsActive": true, "mComponents": {
-                                      "Transform": {"name": "Transform", "value": {}})" + body + "}}");
+                                      "Transform": {"name": "Transform", "value": {}})" +
+                                      body + "}}");
             resources->Register(name, "resources/archetypes/");
         }
         // The Trickster's text box: a panel whose child "Text" types nothing (each line shows whole).
-        mWorkspace->WriteFile("resources/archetypes/T_Box.arc", R"({"mName": "T_Box", "mIsAlive": true, "mIsActive": true,
+        mWorkspace->WriteFile("resources/archetypes/T_Box.arc",
+                              R"({"mName": "T_Box", "mIsAlive": true, "mIsActive": true,
             "mComponents": {"Transform": {"name": "Transform", "value": {}}},
             "pFirstChild": {"mName": "Text", "mIsAlive": true, "mIsActive": true,
                 "mComponents": {"TextBox": {"name": "TextBox", "value": {"mIsVisible": true}}}}})");
         resources->Register("T_Box.arc", "resources/archetypes/");
         for (const char* anim : {"tovi.anim", "t_startled.anim"}) {
             if (resources->IsRegistered(anim)) continue;
-            mWorkspace->WriteFile(std::string("resources/metadata/") + anim, R"({"Anim": {}, "Texture": {}})");
+            mWorkspace->WriteFile(std::string("resources/metadata/") + anim,
+                                  R"({"Anim": {}, "Texture": {}})");
             resources->Register(anim, "resources/metadata/");
         }
     }
@@ -64,8 +69,10 @@ protected:
         GameObject* trigger = MakeObject("CutsceneTrigger", position);
         FakeInput* cutscene = GameObject::AddComponent<FakeInput>(trigger);
         std::string json = R"({"mTimes": )" + times + R"(, "pAnim2": {"mPathName": "t_startled.anim"})";
-        const char* keys[9] = {"pEarth", "pFire", "pWater", "pWhiteFade", "pBossText", "pNewBoss", "pBossHands", "pBlackFader", "pFinalText"};
-        for (int i = 0; i < 9; ++i) json += std::string(R"(, ")") + keys[i] + R"(": {"mPathName": ")" + kSpawns[i] + R"(.arc"})";
+        const char* keys[9] = {"pEarth",   "pFire",      "pWater",      "pWhiteFade", "pBossText",
+                               "pNewBoss", "pBossHands", "pBlackFader", "pFinalText"};
+        for (int i = 0; i < 9; ++i)
+            json += std::string(R"(, ")") + keys[i] + R"(": {"mPathName": ")" + kSpawns[i] + R"(.arc"})";
         Json::Value in;
         std::istringstream(json + "}") >> in;
         cutscene->FromJson(in);
@@ -125,7 +132,8 @@ TEST_F(FakeInputTest, StepsTheTricksterOnTheTimetable) {
     DialogDirector* dialog = GameObject::AddComponent<DialogDirector>(trickster);
     Json::Value in;
     std::istringstream(R"({"mDialogs": ["one", "two", "three"], "mDialogRanges": [{"First": 0, "Second": 3}],
-        "mTextBox": {"mPathName": "T_Box.arc"}})") >> in;
+        "mTextBox": {"mPathName": "T_Box.arc"}})") >>
+        in;
     dialog->FromJson(in);
     FakeInput* cutscene = MakeCutscene("[1, 2, 2]");
     GameObject* player = MakePlayer();
@@ -245,9 +253,9 @@ TEST(FakeInputInArdoCutscene, PlaysFromTheWalkToTheBossFight) {
     ASSERT_TRUE(cutscene && dialog);
     const std::vector<float> times = cutscene->mTimes;
     ASSERT_GE(times.size(), 2u);
-    const std::string spawns[9] = {"CutsceneEarth", "CutsceneFire", "CutsceneWater", "CutsceneWhiteFade",
-                                   "CutsceneBossText", "CutsceneNewBoss", "CutsceneHands", "CutsceneBlackFade",
-                                   "CutsceneFinalText"};
+    const std::string spawns[9] = {"CutsceneEarth",     "CutsceneFire",      "CutsceneWater",
+                                   "CutsceneWhiteFade", "CutsceneBossText",  "CutsceneNewBoss",
+                                   "CutsceneHands",     "CutsceneBlackFade", "CutsceneFinalText"};
 
     int triggered = 0;
     std::vector<int> dialogSteps;  // frames the shown line changed or the box closed
@@ -265,7 +273,8 @@ TEST(FakeInputInArdoCutscene, PlaysFromTheWalkToTheBossFight) {
         }
         for (const std::string& name : spawns)
             if (!seen.count(name) && run.Find(name)) seen[name] = run.Frame();
-        if (run.Frame() % 30 == 0) inputCut = inputCut && Installed().key == nullptr && Input::mControllerLocked;
+        if (run.Frame() % 30 == 0)
+            inputCut = inputCut && Installed().key == nullptr && Input::mControllerLocked;
     }
     EXPECT_TRUE(inputCut);
     ASSERT_EQ(run.Level(), "BossFight");
@@ -282,8 +291,15 @@ TEST(FakeInputInArdoCutscene, PlaysFromTheWalkToTheBossFight) {
     }
     EXPECT_EQ(lastLine, "(closed)");
     const float last = times.back();
-    const float after[9] = {last, 2 * last, 3 * last, 3 * last + 3, 3 * last + 7.5f, 3 * last + 41.5f,
-                            3 * last + 47.5f, 3 * last + 48.5f, 3 * last + 52.5f};
+    const float after[9] = {last,
+                            2 * last,
+                            3 * last,
+                            3 * last + 3,
+                            3 * last + 7.5f,
+                            3 * last + 41.5f,
+                            3 * last + 47.5f,
+                            3 * last + 48.5f,
+                            3 * last + 52.5f};
     int previous = 0;
     for (int i = 0; i < 9; ++i) {
         ASSERT_TRUE(seen.count(spawns[i])) << spawns[i];

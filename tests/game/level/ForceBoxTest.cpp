@@ -5,11 +5,11 @@
 
 #include "SetPieceFixture.h"
 #include "SetPieceSession.h"
-#include "core/Input.h"
-#include "core/Transform.h"
 #include "audio/AudioEmitter.h"
+#include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
+#include "core/Transform.h"
 #include "game/level/ForceBox.h"
 #include "game/player/PlayerMovement.h"
 #include "graphics/Animator.h"

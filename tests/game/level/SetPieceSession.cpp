@@ -93,6 +93,8 @@ void SessionRun::Steps(int frames) {
 
 const std::string& SessionRun::Level() const { return SessionManager::GetInstance()->mLevelName; }
 
-GameObject* SessionRun::Find(const std::string& name) { return ObjectManager::GetInstance()->FindObjectByName(name); }
+GameObject* SessionRun::Find(const std::string& name) {
+    return ObjectManager::GetInstance()->FindObjectByName(name);
+}
 
 }  // namespace setpiecetest

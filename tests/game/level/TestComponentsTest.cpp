@@ -1,5 +1,7 @@
 // The three tester components: the movement tester through a stand-in key poll, the window-size
 // switch through a stand-in resizer, and the "press any key" label.
+#include "game/level/Test.h"
+
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include "core/ObjectManager.h"
 #include "game/level/CubeRotator.h"
 #include "game/level/MovementTest.h"
-#include "game/level/Test.h"
 #include "game/level/WindowHooks.h"
 #include "physics/RigidBody.h"
 

@@ -1,10 +1,10 @@
 // Timed destruction: its three triggers, the state switch the frame after, the destruction
 // mAnimTime later, and the data's spellings.
+#include <json/reader.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <json/reader.h>
 
 #include "SetPieceFixture.h"
 #include "core/ObjectManager.h"
@@ -54,7 +54,8 @@ TEST_F(TimedDestructorTest, ReadsAndWritesTheDataSpellings) {
     EXPECT_FLOAT_EQ(destructor->mLifeTime, 2.5f);
     EXPECT_FLOAT_EQ(destructor->mAnimTime, 0.75f);
     EXPECT_EQ(destructor->SMTimedDestructor.mRegisteredStates.size(), 2u);
-    auto* idle = dynamic_cast<TimedDestructionIddle*>(destructor->SMTimedDestructor.GetState("TimedDestructionIddle"));
+    auto* idle =
+        dynamic_cast<TimedDestructionIddle*>(destructor->SMTimedDestructor.GetState("TimedDestructionIddle"));
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->mAnimationTimes.size(), 2u);
     EXPECT_TRUE(idle->mIsLooping);
@@ -72,8 +73,8 @@ TEST_F(TimedDestructorTest, TriggersSwitchTheFrameAfterAndDestroyAnimTimeLater) 
         const char* what;
         bool onTime, onCollision;
         float lifeTime, animTime;
-        int touchAfter;  // a persisting contact in the physics step of this frame; 0 none
-        int setAfter;    // mDestroying written by another component after this frame; 0 none
+        int touchAfter;                 // a persisting contact in the physics step of this frame; 0 none
+        int setAfter;                   // mDestroying written by another component after this frame; 0 none
         int triggered, switched, gone;  // frames; 0 never (within 200)
     };
     // Sixtieths by the float sum: 30 reach 0.5, 60 stay below 1 and 61 reach it.
