@@ -138,6 +138,21 @@ void MakeLogWall(Output& out) {
     });
 }
 
+// A mossy stone slab jutting out of a cliff: the roof of a nook, 2 x 0.5 units.
+void MakeNookSlab(Output& out) {
+    Material m(256, 64);
+    m.RoundRect(2, 8, 252, 54, 10, {kStone, 16, 6, 40});
+    m.RoundRect(2, 2, 252, 16, 6, {Shade(kGrass, 0.7f), 10, 4, 20});
+    Rng rng(851);
+    for (int i = 0; i < 9; ++i)
+        m.Ellipse(rng.Range(10, 246), rng.Range(14, 22), rng.Range(6, 12), 4,
+                  {Shade(kLeaf, 0.75f), 6, 0, 30, true});
+    m.Line({40, 40}, {96, 50}, 2, {kStoneDark, -2, 0, 10, true});
+    m.Grain(0, 0, 256, 64, 0.1f, 2.0f, 16, 853);
+    m.Outline(kInk, 2.0f);
+    m.Save(out, "p_nook_slab");
+}
+
 // Vines and leaves hanging over a hidden path: 2 x 2 units, ragged at the bottom.
 void MakeLeafCurtain(Output& out) {
     Material m(256, 256);
@@ -285,6 +300,7 @@ void MakeSetPieces(Output& out) {
     MakeWind(out);
     MakeGeyser(out);
     MakeLogWall(out);
+    MakeNookSlab(out);
     MakeLeafCurtain(out);
     MakeFoliage(out);
     MakeTrickster(out);
