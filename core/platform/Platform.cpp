@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #ifdef _WIN32
@@ -19,6 +21,81 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
+#ifndef _WIN32
+namespace {
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The value of one "XDG_DOCUMENTS_DIR=..." line of user-dirs.dirs, or empty when the line is another
+// one or does not parse. The file is a shell fragment; xdg-user-dirs writes each folder as
+// NAME="$HOME/rest" or NAME="/absolute", escaping '"', '\', '$' and '`' with a backslash. We read that
+// form and nothing looser: an unescaped '$' or '`' would be a shell expansion we cannot perform, and a
+// relative value has no folder it is relative to.
+fs::path ParseDocumentsLine(const std::string& line, const std::string& home) {
+    static const std::string kName = "XDG_DOCUMENTS_DIR=\"";
+    static const std::string kHome = "$HOME";
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line.compare(at, kName.size(), kName) != 0) return {};
+    at += kName.size();
+
+    std::string path;
+    const std::size_t afterHome = at + kHome.size();
+    if (line.compare(at, kHome.size(), kHome) == 0 && afterHome < line.size() &&
+        (line[afterHome] == '/' || line[afterHome] == '"')) {
+        if (home.empty()) return {};
+        path = home;
+        at = afterHome;
+    } else if (at >= line.size() || line[at] != '/') {
+        return {};
+    }
+
+    bool closed = false;
+    for (; at < line.size() && !closed; ++at) {
+        const char c = line[at];
+        if (c == '"') {
+            closed = true;
+        } else if (c == '\\') {
+            if (++at == line.size()) return {};
+            path += line[at];
+        } else if (c == '$' || c == '`') {
+            return {};
+        } else {
+            path += c;
+        }
+    }
+    if (!closed) return {};
+    // After the value: nothing, or blanks and then a comment (a '#' right after the quote would still
+    // belong to the word in the shell).
+    const std::size_t rest = line.find_first_not_of(" \t\r", at);
+    if (rest != std::string::npos && (rest == at || line[rest] != '#')) return {};
+
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return fs::path(path);
+}
+
+// The documents folder the desktop's user-dirs.dirs names; empty when the file is missing, unreadable
+// or has no usable line. Of several lines the last usable one holds, as when the shell sources it.
+fs::path UserDirsDocuments(const std::string& home) {
+    // A relative $XDG_CONFIG_HOME is invalid by the base-directory rules and is ignored like an unset one.
+    fs::path config = Environment("XDG_CONFIG_HOME");
+    if (config.empty() || config.is_relative()) {
+        if (home.empty()) return {};
+        config = fs::path(home) / ".config";
+    }
+    std::ifstream in(config / "user-dirs.dirs");
+    fs::path found;
+    std::string line;
+    while (std::getline(in, line)) {
+        fs::path value = ParseDocumentsLine(line, home);
+        if (!value.empty()) found = std::move(value);
+    }
+    return found;
+}
+}  // namespace
+#endif
+
 fs::path DocumentsFolder() {
 #ifdef _WIN32
     PWSTR wide = nullptr;
@@ -27,10 +104,15 @@ fs::path DocumentsFolder() {
     CoTaskMemFree(wide);
     return folder;
 #else
-    const char* xdg = std::getenv("XDG_DOCUMENTS_DIR");
-    if (xdg && *xdg) return fs::path(xdg);
-    const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / "Documents";
+    // The environment first, so that tests and players can point the save anywhere; then the folder the
+    // desktop names (localised: "Dokumente", "Documentos"), so the game does not make an English
+    // "Documents" beside it.
+    const std::string xdg = Environment("XDG_DOCUMENTS_DIR");
+    if (!xdg.empty()) return fs::path(xdg);
+    const std::string home = Environment("HOME");
+    fs::path desktop = UserDirsDocuments(home);
+    if (!desktop.empty()) return desktop;
+    if (!home.empty()) return fs::path(home) / "Documents";
     return {};
 #endif
 }

@@ -8,7 +8,10 @@
 namespace platform {
 
 // The user's documents folder; empty when the system names none.
-// Linux and other POSIX systems: $XDG_DOCUMENTS_DIR when set and not empty, else $HOME/Documents.
+// Linux and other POSIX systems: $XDG_DOCUMENTS_DIR when set and not empty; else the XDG_DOCUMENTS_DIR
+// line of $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config/user-dirs.dirs) as xdg-user-dirs writes it,
+// "$HOME/..." or an absolute path in double quotes; else $HOME/Documents. A file that cannot be read
+// or a line that does not parse falls through to the next rule without a word.
 // Windows: the Documents known folder.
 std::filesystem::path DocumentsFolder();
 

@@ -31,7 +31,8 @@ bool CameraMovement::FindPlayer() {
     if (!objects->IsAlive(pPlayer)) pPlayer = objects->FindObjectByName("Player");
     pPlayerTransform = GameObject::GetComponent<Transform>(pPlayer);
     if (pPlayerTransform) return true;
-    ReportOnce("camera \"" + pOwner->mName + "\": no live \"Player\" with a Transform; the camera does not follow");
+    ReportOnce("camera \"" + pOwner->mName +
+               "\": no live \"Player\" with a Transform; the camera does not follow");
     return false;
 }
 

@@ -83,7 +83,8 @@ void Platform::Start() {
         // Two points at one place give no direction to travel in (the normalisation would divide
         // by zero and put NaN into the body): the platform stays still, and still sinks.
         mDirection = {0, 0};
-        ReportOnce("platform " + Name(pOwner) + ": \"ControlPoint 1\" and \"ControlPoint 2\" are at one place; it does not travel");
+        ReportOnce("platform " + Name(pOwner) +
+                   ": \"ControlPoint 1\" and \"ControlPoint 2\" are at one place; it does not travel");
     }
 
     pRigidBody->gravity = false;
@@ -131,7 +132,8 @@ void Platform::Update() {
         if (RigidBody* body = GameObject::GetComponent<RigidBody>(pPlayer))
             body->mVelocity.x = mDirection.x * mSpeed;
         else
-            ReportOnce("platform " + Name(pOwner) + ": the player " + Name(pPlayer) + " has no RigidBody; it is not carried");
+            ReportOnce("platform " + Name(pOwner) + ": the player " + Name(pPlayer) +
+                       " has no RigidBody; it is not carried");
     }
 }
 
@@ -140,7 +142,8 @@ bool Platform::IsPlayerFeet(GameObject* other, int otherShapeIndex) const {
     const PlayerMovement* controller = GameObject::GetComponent<PlayerMovement>(other);
     if (!controller) {
         // Without the controller there is no telling whether the player is in earth.
-        ReportOnce("platform " + Name(pOwner) + ": the \"Player\" touching it has no PlayerMovement; the contact is ignored");
+        ReportOnce("platform " + Name(pOwner) +
+                   ": the \"Player\" touching it has no PlayerMovement; the contact is ignored");
         return false;
     }
     return !controller->mEarth.mInEarth;

@@ -13,6 +13,7 @@
 // JSON: "mSinkDistance", "mSinkSpeed", "mSpeed", each read only when present.
 #include "core/Component.h"
 #include "core/Math.h"
+#include "game/player/PlayerMovement.h"
 
 class Transform;
 class RigidBody;
@@ -21,7 +22,8 @@ class Collider;
 struct CollisionStarted;
 struct CollisionEnded;
 
-class Platform : public Component {
+// A PlayerCarrier, so that the controller hands the player over when he digs into or out of it.
+class Platform : public Component, public PlayerCarrier {
 public:
     static RTTI sRTTI;
     explicit Platform(GameObject* owner) : Component(owner) {}
@@ -42,8 +44,11 @@ public:
     // controller calls PlayerLands and PlayerLeaves itself when it enters or leaves earth).
     void OnCollisionStarted(CollisionStarted* event);
     void OnCollisionEnded(CollisionEnded* event);
-    void PlayerLands(GameObject* player);
+    void PlayerLands(GameObject* player) override;
     void PlayerLeaves();
+    // The carrier side seen by the controller.
+    bool IsPlayerOn() const override { return mPlayerOn; }
+    void PlayerLeaves(GameObject* /*player*/) override { PlayerLeaves(); }
 
     Transform* pTransform = nullptr;
     RigidBody* pRigidBody = nullptr;
@@ -61,7 +66,7 @@ public:
     Vec2 mDirection{0, 0};  // unit direction of travel, (0, 0) when the points coincide
     bool mAtRest = true;    // fully up and not sinking
     bool mPlayerOn = false;
-    int mWasPlayerOn = 0;  // mPlayerOn as of the last update that sank or rose
+    int mWasPlayerOn = 0;           // mPlayerOn as of the last update that sank or rose
     GameObject* pPlayer = nullptr;  // the player who landed last; checked alive at each use
     bool mFullySunk = false;
 

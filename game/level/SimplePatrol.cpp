@@ -46,8 +46,8 @@ bool SimplePatrol::LookUpComponents() {
     if (!pRigidBody) pRigidBody = pOwner->GetComponent<RigidBody>();
     if (!pSprite) pSprite = pOwner->GetComponent<Sprite>();
     if (pTransform && pRigidBody) return true;
-    ReportOnce("patrol \"" + pOwner->mName + "\": the object has no " + (pTransform ? "RigidBody" : "Transform") +
-               "; it does not move");
+    ReportOnce("patrol \"" + pOwner->mName + "\": the object has no " +
+               (pTransform ? "RigidBody" : "Transform") + "; it does not move");
     return false;
 }
 

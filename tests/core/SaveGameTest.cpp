@@ -50,6 +50,7 @@ TEST(SaveFile, LiesInTheDocumentsFolderFromXdgThenHome) {
     EXPECT_EQ(SaveFilePath(), ws.Root() / "Documents" / "Tovi" / "Tovi.sav");
     const std::string home = (ws.Root() / "home").string();
     setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");  // the desktop's user-dirs.dirs is looked for in the home above
     unsetenv("XDG_DOCUMENTS_DIR");
     EXPECT_EQ(SaveFilePath(), fs::path(home) / "Documents" / "Tovi" / "Tovi.sav");
     setenv("XDG_DOCUMENTS_DIR", "", 1);
@@ -57,6 +58,22 @@ TEST(SaveFile, LiesInTheDocumentsFolderFromXdgThenHome) {
     unsetenv("HOME");
     unsetenv("XDG_DOCUMENTS_DIR");
     EXPECT_TRUE(SaveFilePath().empty());
+}
+
+TEST(SaveFile, GoesToTheDesktopsLocalisedDocumentsFolder) {
+    SaveWorkspace ws;
+    const fs::path home = ws.Root() / "home";
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DOCUMENTS_DIR");
+    ws.WriteFile("home/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    SessionManager::GetInstance()->mLevelName = "forest";
+    SaveGame();
+
+    const fs::path save = home / "Dokumente" / "Tovi" / "Tovi.sav";
+    ASSERT_TRUE(fs::is_regular_file(save));
+    EXPECT_EQ(Parse(testsupport::ReadFile(save))["Level"], Json::Value("forest"));
+    EXPECT_FALSE(fs::exists(home / "Documents"));
 }
 
 TEST(SaveFile, FirstSaveMakesTheFolderAndWritesTheExactForm) {

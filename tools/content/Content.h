@@ -19,5 +19,12 @@ void MakeCharacter(Output& out);
 void MakeProps(Output& out);
 // Music and sound effects.
 void MakeSounds(Output& out);
+// The player character's sheets and dust, its sounds; the forest level's tiles, props, parallax
+// layers and music.
+void MakeHero(Output& out);
+void MakePlayerSounds(Output& out);
+void MakeForest(Output& out);
+void MakeForestScenery(Output& out);
+void MakeForestMusic(Output& out);
 
 } // namespace content

@@ -73,7 +73,8 @@ TEST_F(CameraMovementTest, DataKeepsTheDefaultsOfAbsentKeysAndAnAbsentMovesInYRe
     EXPECT_EQ(bare->mOffset, (Vec2{1.5f, 3}));
     EXPECT_EQ(bare->mCameraInitSizeValue, (Vec2{1.3f, 1.3f}));
     EXPECT_FALSE(bare->mMovesInY);
-    CameraMovement* set = MakeCamera({0, 0}, R"({"mOffset": {"y": 2}, "mCameraInitSizeValue": {"x": 1.1, "y": 1.2},
+    CameraMovement* set =
+        MakeCamera({0, 0}, R"({"mOffset": {"y": 2}, "mCameraInitSizeValue": {"x": 1.1, "y": 1.2},
                                                   "mMovesInY": true})");
     EXPECT_EQ(set->mOffset, (Vec2{1.5f, 2}));
     EXPECT_EQ(set->mCameraInitSizeValue, (Vec2{1.1f, 1.2f}));
@@ -95,13 +96,13 @@ TEST_F(CameraMovementTest, LeadsToTheSideThePlayerHeadsForAndHoldsInTheBand) {
         {0.5f, TowardsLeft3, false},  // still short of cam + o
         {1, Hold, false},             // cam + o itself is in the band
         {1.5f, Hold, false},
-        {2, Hold, false},                // so is cam + 2o
-        {2.5f, CatchUpRight5, true},     // past it: one 5 % step to the right
-        {0, TowardsRight3, true},        // then 3 % steps towards pl + o
-        {-1, Hold, true},                // the band on the right lead: cam - 2o .. cam - o
+        {2, Hold, false},             // so is cam + 2o
+        {2.5f, CatchUpRight5, true},  // past it: one 5 % step to the right
+        {0, TowardsRight3, true},     // then 3 % steps towards pl + o
+        {-1, Hold, true},             // the band on the right lead: cam - 2o .. cam - o
         {-1.5f, Hold, true},
         {-2, Hold, true},
-        {-2.5f, TowardsLeft3, false},    // switches left, and the left rule's 3 % step replaces the 5 %
+        {-2.5f, TowardsLeft3, false},  // switches left, and the left rule's 3 % step replaces the 5 %
         {-0.5f, TowardsLeft3, false},
     };
     const float o = 1.5f;
@@ -262,7 +263,8 @@ TEST_F(CameraMovementTest, WithoutALivePlayerTheCameraHoldsAndFollowsTheNextOne)
         CameraMovement* camera = MakeCamera({5, 5}, R"({"mMovesInY": true})");
         GameObject* player = nullptr;
         if (c.playerAtStart)
-            player = c.transform ? MakePlayer({5, 5}) : Read(R"({"mName": "Player", "mIsAlive": true, "mIsActive": true})");
+            player = c.transform ? MakePlayer({5, 5})
+                                 : Read(R"({"mName": "Player", "mIsAlive": true, "mIsActive": true})");
         camera->Start();
         Transform* cam = TransformOf(camera->pOwner);
         if (c.playerAtStart && c.transform) {

@@ -37,19 +37,25 @@ std::string Position(Vec2 at) {
 // Level-form objects of the test scenes.
 std::string Layer(const std::string& name, Vec2 at, float intensity) {
     return R"({"mName": ")" + name + R"(", "mIsAlive": true, "mIsActive": true, "mLayer": 2, "mComponents": {
-        "Transform": {"name": "Transform", "value": )" + Position(at) + R"(},
+        "Transform": {"name": "Transform", "value": )" +
+           Position(at) + R"(},
         "Sprite": {"name": "Sprite", "value": {}},
-        "Parallax": {"name": "Parallax", "value": {"mParallaxIntensity": )" + std::to_string(intensity) + "}}}}";
+        "Parallax": {"name": "Parallax", "value": {"mParallaxIntensity": )" +
+           std::to_string(intensity) + "}}}}";
 }
 std::string CameraObject(const std::string& name, Vec2 at, bool follows, int layer = 5) {
-    return R"({"mName": ")" + name + R"(", "mIsAlive": true, "mIsActive": true, "mLayer": )" + std::to_string(layer) +
-           R"(, "mComponents": {"Transform": {"name": "Transform", "value": )" + Position(at) + R"(},
+    return R"({"mName": ")" + name + R"(", "mIsAlive": true, "mIsActive": true, "mLayer": )" +
+           std::to_string(layer) + R"(, "mComponents": {"Transform": {"name": "Transform", "value": )" +
+           Position(at) + R"(},
         "Camera": {"name": "Camera", "value": {}})" +
-           (follows ? R"(, "CameraMovement": {"name": "CameraMovement", "value": {"mMovesInY": true}})" : "") + "}}";
+           (follows ? R"(, "CameraMovement": {"name": "CameraMovement", "value": {"mMovesInY": true}})"
+                    : "") +
+           "}}";
 }
 std::string PlayerObject(Vec2 at) {
     return R"({"mName": "Player", "mIsAlive": true, "mIsActive": true, "mComponents": {
-        "Transform": {"name": "Transform", "value": )" + Position(at) + "}}}";
+        "Transform": {"name": "Transform", "value": )" +
+           Position(at) + "}}}";
 }
 
 class ParallaxTest : public ::testing::Test {
@@ -148,8 +154,8 @@ TEST_F(ParallaxTest, FollowsTheFirstListedFollowCameraAndStaysWithoutOneOrWhenIt
 // in the data, and the camera's checkpoint start then scrolls them in the first frame.
 TEST_F(ParallaxTest, ACheckpointStartScrollsTheLayersListedBeforeTheCamera) {
     const std::string level = R"({"mPathMap": [], "mActiveVec": [)" + Layer("Hills", {0, 0}, 0.5f) + ", " +
-                              Layer("Clouds", {0, 8}, -1) + ", " + CameraObject("CameraPlayer", {2, 3}, true) +
-                              ", " + PlayerObject({2, 0}) + "]}";
+                              Layer("Clouds", {0, 8}, -1) + ", " +
+                              CameraObject("CameraPlayer", {2, 3}, true) + ", " + PlayerObject({2, 0}) + "]}";
     mWorkspace->WriteFile("resources/levels/forest_test.level", level);
     mWorkspace->WriteFile("resources/registry/forest_test.reg", R"({"mResources": []})");
     SessionManager* session = SessionManager::GetInstance();
@@ -160,7 +166,8 @@ TEST_F(ParallaxTest, ACheckpointStartScrollsTheLayersListedBeforeTheCamera) {
         Vec2 hills, clouds;
     };
     // The jump from (2, 3) to (42, 9) is (40, 6).
-    const Case cases[] = {{true, {0 - 0.5f * 40, 0 - 0.25f * 0.5f * 6}, {40, 8 + 0.25f * 6}}, {false, {0, 0}, {0, 8}}};
+    const Case cases[] = {{true, {0 - 0.5f * 40, 0 - 0.25f * 0.5f * 6}, {40, 8 + 0.25f * 6}},
+                          {false, {0, 0}, {0, 8}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag);
         CheckpointFlag = c.flag;
