@@ -4,6 +4,8 @@
 #include <array>
 
 #include "SetPieceFixture.h"
+#include "SetPieceSession.h"
+#include "core/Transform.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "game/level/Bouncer.h"
@@ -126,6 +128,39 @@ TEST_F(BouncerTest, WithoutAnimationOrPlayerControllerNothingIsLaunched) {
     crate->GetComponent<RigidBody>()->mVelocity = {1, 1};
     Touch<CollisionStarted>(animated->pOwner, crate, 0);
     EXPECT_EQ(crate->GetComponent<RigidBody>()->mVelocity, (Vec2{1, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// The forest through the session: the player dropped onto the mushroom leaves it straight up at the
+// pad's speed, and the pad plays its animation again.
+TEST(BouncerInV1, ThePlayerDroppedOnThePadRisesAtItsSpeed) {
+    setpiecetest::SessionRun run;
+    run.DrawEvery(10);
+    run.Open("v_1");
+    run.Steps(70);  // past the fade-in
+    GameObject* padObject = run.Find("MushroomPad");
+    ASSERT_NE(padObject, nullptr);
+    Bouncer* pad = padObject->GetComponent<Bouncer>();
+    ASSERT_TRUE(pad && pad->pAnimator);
+    EXPECT_EQ(pad->pAnimator->mCurrentFrame + 1, pad->pAnimator->mFrames.size());
+
+    GameObject* player = run.Find("Player");
+    RigidBody* body = player->GetComponent<RigidBody>();
+    const Vec2 at = padObject->GetComponent<Transform>()->mPosition;
+    player->GetComponent<Transform>()->mPosition = {at.x, at.y + 2.5f};
+    body->mVelocity = {0, 0};
+    ASSERT_TRUE(run.StepUntil([&] { return pad->pAnimator->mCurrentFrame == 0; }, 120));
+    // Launched in this frame's physics step: straight up at the pad's speed (what is left of the step
+    // after the contact takes off a little gravity and drag).
+    EXPECT_FLOAT_EQ(body->mVelocity.x, 0.0f);
+    EXPECT_LE(body->mVelocity.y, pad->mBounceStreanght);
+    EXPECT_GT(body->mVelocity.y, 0.9f * pad->mBounceStreanght);
+    const float launchedAt = player->GetComponent<Transform>()->mPosition.y;
+    run.Steps(15);
+    EXPECT_GT(player->GetComponent<Transform>()->mPosition.y, launchedAt + 3.0f);  // well on its way up
 }
 
 }  // namespace
