@@ -60,9 +60,8 @@ void SessionManager::ToJson(Json::Value& out) {
 }
 
 void SessionManager::FromJson(const Json::Value& in) {
-    const Json::Value& zone = LookUpMember(in, "mLevelZone");
-    if (!zone.empty()) mLevelZone = zone.asInt();
-    mProperties.FromJson(LookUpMember(in, "mProperties"));
+    if (!LookUpMember(in, "mLevelZone").empty()) ReadMember(in, "mLevelZone", mLevelZone);
+    ReadMember(in, "mProperties", mProperties);
 }
 
 void SessionManager::Run() {

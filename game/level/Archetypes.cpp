@@ -20,7 +20,8 @@ GameObject* InstantiatePlaced(Resource* archetype, const std::string& who) {
     }
     const Json::Value& components = root->isObject() ? (*root)["mComponents"] : Json::Value::nullSingleton();
     if (!components.isObject() || !components.isMember("Transform")) {
-        ReportOnce(who + ": archetype \"" + name + "\" has no Transform on its root object; nothing is shown");
+        ReportOnce(who + ": archetype \"" + name +
+                   "\" has no Transform on its root object; nothing is shown");
         return nullptr;
     }
     return ObjectManager::GetInstance()->Instantiate(archetype);

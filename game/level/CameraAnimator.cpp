@@ -16,7 +16,9 @@ TOVI_MEMBERS_IO(AnimVariables)
 namespace {
 float Ease(float u) { return u < 0.5f ? 2.0f * u * u : 1.0f - 2.0f * (u - 1.0f) * (u - 1.0f); }
 
-bool IsPlayerGroup(const CollisionEvent* event) { return event->pOtherShape && event->pOtherShape->mGroup == 0; }
+bool IsPlayerGroup(const CollisionEvent* event) {
+    return event->pOtherShape && event->pOtherShape->mGroup == 0;
+}
 }  // namespace
 
 void CameraAnimator::Initialize() {
@@ -146,7 +148,8 @@ void CameraAnimator::Stop() {
     if (!blocker) return;
     const Collider* collider = blocker->GetComponent<Collider>();
     if (!collider || collider->mColliders.empty()) {
-        ReportOnce("CameraAnimator on \"" + pOwner->mName + "\": \"NoExit\" has no collider shape to make solid");
+        ReportOnce("CameraAnimator on \"" + pOwner->mName +
+                   "\": \"NoExit\" has no collider shape to make solid");
         return;
     }
     collider->mColliders[0]->mGhost = false;

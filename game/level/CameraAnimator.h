@@ -27,12 +27,12 @@ class AnimVariables : public Serializable {
 public:
     TOVI_MEMBERS(AnimVariables, mPath, mTimeToLerp, mStaticTime)
 
-    ObjectPath mPath;               // the marker object
-    Vec2 mMarkerPosition{0, 0};     // the marker's world position at the first start
-    Vec2 mMarkerScale{1, 1};        // (w, w), w the marker's world width at the first start
-    float mTimeToLerp = 1.0f;       // seconds of the glide to this point
-    float mStaticTime = 0.5f;       // seconds of the hold here
-    bool mResolved = false;         // the marker was found at the first start
+    ObjectPath mPath;            // the marker object
+    Vec2 mMarkerPosition{0, 0};  // the marker's world position at the first start
+    Vec2 mMarkerScale{1, 1};     // (w, w), w the marker's world width at the first start
+    float mTimeToLerp = 1.0f;    // seconds of the glide to this point
+    float mStaticTime = 0.5f;    // seconds of the hold here
+    bool mResolved = false;      // the marker was found at the first start
 };
 
 class CameraAnimator : public Component {

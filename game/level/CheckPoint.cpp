@@ -32,7 +32,8 @@ void CheckPoint::OnCollisionStarted(CollisionStarted* event) {
     if (!event->pOther || event->pOther->mTag != 0 || event->mOtherShapeIndex != 0) return;
     const Transform* transform = pOwner->GetComponent<Transform>();
     if (!transform) {
-        ReportOnce("CheckPoint on object \"" + pOwner->mName + "\" has no Transform; no checkpoint is recorded");
+        ReportOnce("CheckPoint on object \"" + pOwner->mName +
+                   "\" has no Transform; no checkpoint is recorded");
         return;
     }
     const Vec2 position = transform->mPosition;
@@ -47,7 +48,8 @@ void CheckPoint::OnCollisionStarted(CollisionStarted* event) {
 
 void CheckPoint::OnCheckPointEvent(CheckPointEvent* event) {
     if (!pParticleSystem) return;
-    for (ParticleEmitter& emitter : pParticleSystem->mParticleEmit) emitter.mActive = event->pCheckPoint == this;
+    for (ParticleEmitter& emitter : pParticleSystem->mParticleEmit)
+        emitter.mActive = event->pCheckPoint == this;
 }
 
 // ---- DeathZone --------------------------------------------------------------------------------------
@@ -71,7 +73,8 @@ void DeathZone::OnCollisionStarted(CollisionStarted* event) {
         const Transform* transform = pOwner->GetComponent<Transform>();
         player->BounceDash(event->mContactPoint, Transform::GetWorldPosition(transform),
                            transform ? transform->GetWorldScale() : Vec2{0, 0},
-                           transform ? transform->GetWorldRotation() : 0.0f, collider->mColliders[index]->mShape);
+                           transform ? transform->GetWorldRotation() : 0.0f,
+                           collider->mColliders[index]->mShape);
         return;
     }
     PlayerDeath death;

@@ -31,8 +31,8 @@ void Collectible::Shutdown() { LeaveUpdateList(); }
 
 bool Collectible::HasEntry() const {
     if (mLevel >= 0 && mLevel <= 2 && mNum <= 2) return true;
-    ReportOnce("Collectible on object \"" + pOwner->mName + "\": mLevel " + std::to_string(mLevel) + ", mNum " +
-               std::to_string(mNum) + " is outside the 3 x 3 table; it is never recorded");
+    ReportOnce("Collectible on object \"" + pOwner->mName + "\": mLevel " + std::to_string(mLevel) +
+               ", mNum " + std::to_string(mNum) + " is outside the 3 x 3 table; it is never recorded");
     return false;
 }
 

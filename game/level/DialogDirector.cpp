@@ -47,11 +47,8 @@ bool DialogDirector::RangeIsUsable() const {
 }
 
 TextBox* DialogDirector::LiveTextBox() {
-    if (pTextBox && !ObjectManager::GetInstance()->IsAlive(pTextObject)) {
-        pTextBox = nullptr;
-        pTextObject = nullptr;
-    }
-    return pTextBox;
+    // A box destroyed by other hands stays recorded until Close, which still cancels the camera path.
+    return pTextBox && ObjectManager::GetInstance()->IsAlive(pTextObject) ? pTextBox : nullptr;
 }
 
 void DialogDirector::Next() {
@@ -71,7 +68,8 @@ void DialogDirector::Next() {
     GameObject* text = box->pFirstChild;
     while (text && text->mName != "Text") text = text->pSibling;
     if (text && !text->GetComponent<TextBox>())
-        ReportOnce("DialogDirector on \"" + pOwner->mName + "\": the \"Text\" child of its box has no TextBox; one is added");
+        ReportOnce("DialogDirector on \"" + pOwner->mName +
+                   "\": the \"Text\" child of its box has no TextBox; one is added");
     pTextObject = text ? text : box;
     pTextBox = GameObject::AddComponent<TextBox>(pTextObject);
     pTextBox->mText = mDialogs[mDialogRanges[mRange].first];
@@ -103,12 +101,15 @@ void DialogDirector::EndRange() {
         ResourceManager* resources = ResourceManager::GetInstance();
         if (resources->IsRegistered("EarthPower4Village.arc")) {
             resources->Load("EarthPower4Village.arc");
-            if (GameObject* power = ObjectManager::GetInstance()->Instantiate(resources->GetResource("EarthPower4Village.arc"))) {
-                GameObject::AddComponent<Transform>(power)->mPosition = Transform::GetWorldPosition(pOwner->GetComponent<Transform>());
+            if (GameObject* power = ObjectManager::GetInstance()->Instantiate(
+                    resources->GetResource("EarthPower4Village.arc"))) {
+                GameObject::AddComponent<Transform>(power)->mPosition =
+                    Transform::GetWorldPosition(pOwner->GetComponent<Transform>());
                 GameObject::AddComponent<RigidBody>(power)->mVelocity = {-3.0f, 20.0f};
             }
         } else {
-            ReportOnce("DialogDirector on \"" + pOwner->mName + "\": \"EarthPower4Village.arc\" does not exist; nothing is thrown");
+            ReportOnce("DialogDirector on \"" + pOwner->mName +
+                       "\": \"EarthPower4Village.arc\" does not exist; nothing is thrown");
         }
     }
     if (mRange + 1 < mDialogRanges.size()) ++mRange;
@@ -140,7 +141,8 @@ void InteractiveButton::Shutdown() { LeaveUpdateList(); }
 
 DialogDirector* InteractiveButton::Director() {
     if (!pDirector)
-        ReportOnce("InteractiveButton on \"" + pOwner->mName + "\" has no DialogDirector on its object; it does nothing");
+        ReportOnce("InteractiveButton on \"" + pOwner->mName +
+                   "\" has no DialogDirector on its object; it does nothing");
     return pDirector;
 }
 
@@ -235,11 +237,13 @@ void InteractiveButton::OnCollisionPersisted(CollisionPersisted* event) {
     const bool flipped = look && look->mFlipX;
     const bool facesAway = (dx < 0.0f && flipped) || (dx > 0.0f && !flipped);
     mInRange = !facesAway;
-    if (PlayerMovement* controller = player->GetComponent<PlayerMovement>()) controller->mInTalkZone = mInRange;
+    if (PlayerMovement* controller = player->GetComponent<PlayerMovement>())
+        controller->mInTalkZone = mInRange;
 }
 
 void InteractiveButton::OnCollisionEnded(CollisionEnded* event) {
     if (!IsPlayerBody(event)) return;
     mInRange = false;
-    if (PlayerMovement* controller = event->pOther->GetComponent<PlayerMovement>()) controller->mInTalkZone = false;
+    if (PlayerMovement* controller = event->pOther->GetComponent<PlayerMovement>())
+        controller->mInTalkZone = false;
 }

@@ -24,6 +24,7 @@
 
 #include "core/Component.h"
 #include "core/Math.h"
+#include "core/Resource.h"
 
 class AudioEmitter;
 class TextBox;
@@ -31,7 +32,6 @@ struct CollisionPersisted;
 struct CollisionEnded;
 struct ControllerButtonTriggered;
 struct KeyTriggered;
-struct Resource;
 
 class DialogDirector : public Component {
 public:
@@ -66,7 +66,7 @@ private:
     // Whether mRange names a range whose lines exist; reports once when not.
     bool RangeIsUsable() const;
     void EndRange();
-    // pTextBox, or null (and cleared) once its object has died.
+    // pTextBox while its object is alive, else null.
     TextBox* LiveTextBox();
     GameObject* pTextObject = nullptr;
 };

@@ -22,7 +22,9 @@ namespace {
 // object has now; null when it has none, said once per object name and component.
 Sprite* SpriteOf(Component* fade, Sprite*& cached, const char* type) {
     if (!cached) cached = fade->pOwner->GetComponent<Sprite>();
-    if (!cached) ReportOnce(std::string(type) + " on object \"" + fade->pOwner->mName + "\" has no Sprite to fade; it does nothing");
+    if (!cached)
+        ReportOnce(std::string(type) + " on object \"" + fade->pOwner->mName +
+                   "\" has no Sprite to fade; it does nothing");
     return cached;
 }
 }  // namespace
@@ -111,7 +113,8 @@ void FadeSpider::OnCollisionStarted(CollisionStarted* event) {
     InterpolateColor* colour = GameObject::GetComponent<InterpolateColor>(spider);
     if (!colour) {
         ReportOnce("FadeSpider on object \"" + pOwner->mName + "\": " +
-                   (spider ? "\"BigCrystalSpider\" has no InterpolateColor" : "there is no live \"BigCrystalSpider\"") +
+                   (spider ? "\"BigCrystalSpider\" has no InterpolateColor"
+                           : "there is no live \"BigCrystalSpider\"") +
                    "; nothing is lit");
         return;
     }

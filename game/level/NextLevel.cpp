@@ -113,7 +113,8 @@ void NextLevel::Update() {
         if (mFadeTimer >= FadeInTime) {
             mFadeTimer = 0.0f;
             mIsFadingIn = false;
-            if (pFadeCamera && ObjectManager::GetInstance()->IsAlive(pFadeCamera)) GameObject::Destroy(pFadeCamera);
+            if (pFadeCamera && ObjectManager::GetInstance()->IsAlive(pFadeCamera))
+                GameObject::Destroy(pFadeCamera);
             pFadeCamera = nullptr;
         }
     } else if (mIsExiting && !mRequested) {
@@ -160,8 +161,10 @@ void NextLevel::Shutdown() {
         // A walk cut short (the player died during the walk-in, a menu restarted the level during the
         // exit) would leave its key held into the next level. Written straight into the key table:
         // this runs during the unload, when the key callback's other duties have no objects left.
-        if (mWalkingIn) Input::mKeys[WalkDirectionEnter != 0 ? GLFW_KEY_A : GLFW_KEY_D].current = GLFW_RELEASE;
-        if (mIsExiting && !mRequested) Input::mKeys[WalkDirectionExit != 0 ? GLFW_KEY_A : GLFW_KEY_D].current = GLFW_RELEASE;
+        if (mWalkingIn)
+            Input::mKeys[WalkDirectionEnter != 0 ? GLFW_KEY_A : GLFW_KEY_D].current = GLFW_RELEASE;
+        if (mIsExiting && !mRequested)
+            Input::mKeys[WalkDirectionExit != 0 ? GLFW_KEY_A : GLFW_KEY_D].current = GLFW_RELEASE;
         Input::RestoreKeyAndJoystickCallbacks(pWindow);
         Input::ControllerBlocked = false;
         if (mIsExiting) SessionManager::GetInstance()->mProperties.Inmortal = false;

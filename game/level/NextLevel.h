@@ -45,11 +45,11 @@ public:
     void OnCollisionStarted(CollisionStarted* event);
     void OnKeyTriggered(KeyTriggered* event);
 
-    std::string mLevelName;        // requested at the end of the exit; empty means "intro"
-    float FadeOutTime = 2.0f;      // seconds of the fade to black and of the exit
-    float FadeInTime = 1.0f;       // seconds of the fade from black
-    float WalkTime = 1.0f;         // seconds of the walk-in; 0: none; 0 once it has run
-    float TimeForAnimation = 0.0f;  // 0: off; else the exit starts by itself after this, unsaved
+    std::string mLevelName;              // requested at the end of the exit; empty means "intro"
+    float FadeOutTime = 2.0f;            // seconds of the fade to black and of the exit
+    float FadeInTime = 1.0f;             // seconds of the fade from black
+    float WalkTime = 1.0f;               // seconds of the walk-in; 0: none; 0 once it has run
+    float TimeForAnimation = 0.0f;       // 0: off; else the exit starts by itself after this, unsaved
     std::int8_t WalkDirectionEnter = 0;  // nonzero: walk in with A (left); 0: D (right)
     bool WalkOnExit = true;              // hold the walk-out key during the exit
     std::int8_t WalkDirectionExit = 0;   // nonzero: A; 0: D

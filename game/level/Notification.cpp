@@ -51,7 +51,8 @@ void Notification::Start() { pTransform = pOwner->GetComponent<Transform>(); }
 void Notification::Update() {
     if (!pTransform) pTransform = pOwner->GetComponent<Transform>();
     if (!pTransform) {
-        ReportOnce("Notification on object \"" + pOwner->mName + "\" has no Transform to move; it does nothing");
+        ReportOnce("Notification on object \"" + pOwner->mName +
+                   "\" has no Transform to move; it does nothing");
         return;
     }
     mTimer += SessionManager::GetInstance()->mDeltaTime;

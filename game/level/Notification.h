@@ -11,10 +11,10 @@
 // time, so a 1 s slide takes 61 updates.
 #include "core/Component.h"
 #include "core/Math.h"
+#include "core/Resource.h"
 
 class Transform;
 struct CollisionStarted;
-struct Resource;
 
 class TriggerNotification : public Component {
 public:

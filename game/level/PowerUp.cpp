@@ -25,8 +25,10 @@ void PowerUp::Update() {
 void PowerUp::OnCollisionStarted(CollisionStarted* event) {
     if (!event->pOtherShape || event->pOtherShape->mGroup != 0 || event->mOtherShapeIndex != 0) return;
     AudioManager::GetInstance()->PlaySound("Tovi_power.wav", 1.0f);
-    if (PlayerMovement* player = GameObject::GetComponent<PlayerMovement>(event->pOther)) player->TakePower(mPower);
+    if (PlayerMovement* player = GameObject::GetComponent<PlayerMovement>(event->pOther))
+        player->TakePower(mPower);
     if (mPower == 0)
-        if (GameObject* blocker = ObjectManager::GetInstance()->FindObjectByName("NoExit")) GameObject::Destroy(blocker);
+        if (GameObject* blocker = ObjectManager::GetInstance()->FindObjectByName("NoExit"))
+            GameObject::Destroy(blocker);
     GameObject::Destroy(pOwner);
 }

@@ -15,7 +15,8 @@ namespace {
 
 class FadesTest : public LevelFlowTest {
 protected:
-    static GameObject* Faded(const std::string& fade, const std::string& value, const std::string& colour = "") {
+    static GameObject* Faded(const std::string& fade, const std::string& value,
+                             const std::string& colour = "") {
         const std::string sprite = R"({"mIsVisible": true)" + colour + "}";
         return ReadStarted(Obj("Faded", {{"Transform", At(0, 0)}, {"Sprite", sprite}, {fade, value}}));
     }
@@ -62,8 +63,9 @@ TEST_F(FadesTest, FadeInAndFadeOutWriteTheAlphaOfTheTimerBeforeEachStep) {
 }
 
 TEST_F(FadesTest, InterpolateColorRunsOnceFromBeginAndEndsExactlyAtItsEnd) {
-    GameObject* object = Faded("InterpolateColor", R"({"mTime": 2, "mEnd": {"r": 1, "g": 1, "b": 1, "a": 0}})",
-                               R"(, "mColor": {"r": 1, "g": 1, "b": 1, "a": 1})");
+    GameObject* object =
+        Faded("InterpolateColor", R"({"mTime": 2, "mEnd": {"r": 1, "g": 1, "b": 1, "a": 0}})",
+              R"(, "mColor": {"r": 1, "g": 1, "b": 1, "a": 1})");
     auto* colour = object->GetComponent<InterpolateColor>();
     Sprite* sprite = object->GetComponent<Sprite>();
     Frame(5);
@@ -91,8 +93,9 @@ TEST_F(FadesTest, InterpolateColorRunsOnceFromBeginAndEndsExactlyAtItsEnd) {
 TEST_F(FadesTest, ZeroDurationsEndInTheFirstUpdateWithoutWritingNaN) {
     GameObject* in = Faded("FadeIn", R"({"mTime": 0})");
     GameObject* out = Faded("FadeOut", R"({"mTime": 0})");
-    GameObject* text = ReadStarted(Obj("Sign", {{"Transform", At(0, 0)}, {"DestroyWhenTextFinishes", R"({"Time": 0})"}},
-                                       Obj("Text", {{"Transform", At(0, 0)}, {"TextBox", R"({"mText": ""})"}})));
+    GameObject* text =
+        ReadStarted(Obj("Sign", {{"Transform", At(0, 0)}, {"DestroyWhenTextFinishes", R"({"Time": 0})"}},
+                        Obj("Text", {{"Transform", At(0, 0)}, {"TextBox", R"({"mText": ""})"}})));
     TextBox* typed = text->pFirstChild->GetComponent<TextBox>();
     Frame();
     EXPECT_FALSE(in->mIsAlive);
@@ -101,7 +104,8 @@ TEST_F(FadesTest, ZeroDurationsEndInTheFirstUpdateWithoutWritingNaN) {
     EXPECT_FALSE(text->mIsAlive);
     EXPECT_EQ(typed->mColor.a, 0.0f);
 
-    GameObject* colour = Faded("InterpolateColor", R"({"mTime": 0, "mEnd": {"r": 0.25, "g": 0.5, "b": 0.75, "a": 0.5}})");
+    GameObject* colour =
+        Faded("InterpolateColor", R"({"mTime": 0, "mEnd": {"r": 0.25, "g": 0.5, "b": 0.75, "a": 0.5}})");
     colour->GetComponent<InterpolateColor>()->Begin();
     Frame();
     EXPECT_EQ(colour->GetComponent<Sprite>()->mColor, Color(0.25f, 0.5f, 0.75f, 0.5f));
@@ -109,7 +113,8 @@ TEST_F(FadesTest, ZeroDurationsEndInTheFirstUpdateWithoutWritingNaN) {
 }
 
 TEST_F(FadesTest, AFadeWithoutASpriteDoesNothing) {
-    GameObject* bare = ReadStarted(Obj("Bare", {{"Transform", At(0, 0)}, {"FadeIn", R"({"mTime": 0.1})"},
+    GameObject* bare = ReadStarted(Obj("Bare", {{"Transform", At(0, 0)},
+                                                {"FadeIn", R"({"mTime": 0.1})"},
                                                 {"InterpolateColor", R"({"mTime": 0.1})"}}));
     bare->GetComponent<InterpolateColor>()->Begin();
     Frame(30);
@@ -123,8 +128,9 @@ TEST_F(FadesTest, FadeSpiderLightsTheBigSpiderOnceAndNeedsOne) {
     GameObject* stranger = Read(Obj("Crate", {{"Transform", At(0, 0)}}));
     Touch<CollisionStarted>(trigger, player, 0, 1);  // no spider yet: reported, nothing happens
 
-    GameObject* spider = Faded("InterpolateColor", R"({"mTime": 0.5, "mEnd": {"r": 0, "g": 1, "b": 1, "a": 1}})",
-                               R"(, "mColor": {"r": 1, "g": 1, "b": 1, "a": 1})");
+    GameObject* spider =
+        Faded("InterpolateColor", R"({"mTime": 0.5, "mEnd": {"r": 0, "g": 1, "b": 1, "a": 1}})",
+              R"(, "mColor": {"r": 1, "g": 1, "b": 1, "a": 1})");
     spider->mName = "BigCrystalSpider";
     auto* colour = spider->GetComponent<InterpolateColor>();
     Touch<CollisionStarted>(trigger, stranger, 0, 0);
@@ -139,9 +145,9 @@ TEST_F(FadesTest, FadeSpiderLightsTheBigSpiderOnceAndNeedsOne) {
 }
 
 TEST_F(FadesTest, DestroyWhenTextFinishesWaitsForTheLastLetterThenFadesTheText) {
-    GameObject* sign = ReadStarted(Obj("Sign", {{"Transform", At(0, 0)}, {"DestroyWhenTextFinishes", R"({"Time": 0.5})"}},
-                                       Obj("Text", {{"Transform", At(0, 0)},
-                                                    {"TextBox", R"({"mText": "Go on", "mIsAnimated": true,
+    GameObject* sign = ReadStarted(
+        Obj("Sign", {{"Transform", At(0, 0)}, {"DestroyWhenTextFinishes", R"({"Time": 0.5})"}},
+            Obj("Text", {{"Transform", At(0, 0)}, {"TextBox", R"({"mText": "Go on", "mIsAnimated": true,
                                                                     "mTimePerLetter": 0.1, "mIsVisible": true})"}})));
     TextBox* text = sign->pFirstChild->GetComponent<TextBox>();
     int frames = 0;

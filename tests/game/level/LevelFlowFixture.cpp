@@ -33,8 +33,9 @@ Json::Value Parse(const std::string& text) {
 
 std::string Obj(const std::string& name, const std::vector<std::pair<std::string, std::string>>& components,
                 const std::string& firstChild, const std::string& sibling, const std::string& extra) {
-    std::string text = "{" + extra + R"("mName": ")" + name + R"(", "mIsAlive": true, "mIsActive": true, "pFirstChild": )" +
-                       firstChild + R"(, "pSibling": )" + sibling + R"(, "mComponents": {)";
+    std::string text = "{" + extra + R"("mName": ")" + name +
+                       R"(", "mIsAlive": true, "mIsActive": true, "pFirstChild": )" + firstChild +
+                       R"(, "pSibling": )" + sibling + R"(, "mComponents": {)";
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (i) text += ", ";
         text += "\"" + components[i].first + R"(": {"name": ")" + components[i].first + R"(", "value": )" +
@@ -44,7 +45,8 @@ std::string Obj(const std::string& name, const std::vector<std::pair<std::string
 }
 
 std::string At(float x, float y, const std::string& more) {
-    return R"({"mPosition": {"x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + "}" + more + "}";
+    return R"({"mPosition": {"x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + "}" + more +
+           "}";
 }
 
 int FramesToReach(float limit) {
@@ -113,9 +115,16 @@ GameObject* LevelFlowTest::MakePlayer(Vec2 at, bool withController) {
     const std::string shapes = R"({"mColliders": [{"mGroup": 0, "mSize": {"x": 1, "y": 1}},
         {"mGroup": 0, "mGhost": true}, {"mGroup": 0, "mGhost": true}, {"mGroup": 0, "mGhost": true},
         {"mGroup": 0, "mGhost": true}]})";
-    GameObject* player = Read(Obj("Player", {{"Transform", At(at.x, at.y)}, {"Collider", shapes}}, "0", "0", R"("mTag": 0, )"));
+    GameObject* player = Read(
+        Obj("Player", {{"Transform", At(at.x, at.y)}, {"Collider", shapes}}, "0", "0", R"("mTag": 0, )"));
     if (withController) GameObject::AddComponent<PlayerMovement>(player);
     return player;
+}
+
+Resource* LevelFlowTest::AddArchetype(const std::string& fileName, const std::string& object) {
+    mWorkspace->WriteFile("resources/archetypes/test/" + fileName, object);
+    ResourceManager::GetInstance()->Register(fileName, "resources/archetypes/test/");
+    return ResourceManager::GetInstance()->GetResource(fileName);
 }
 
 ColliderMesh* LevelFlowTest::Shape(GameObject* object, int index) {

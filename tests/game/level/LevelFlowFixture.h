@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 
 class ColliderMesh;
+struct Resource;
 
 namespace flowtest {
 
@@ -28,7 +29,8 @@ Json::Value Parse(const std::string& text);
 // and next sibling (each an object in this form, or "0"), and extra top-level members such as
 // R"("mTag": 0, )".
 std::string Obj(const std::string& name, const std::vector<std::pair<std::string, std::string>>& components,
-                const std::string& firstChild = "0", const std::string& sibling = "0", const std::string& extra = "");
+                const std::string& firstChild = "0", const std::string& sibling = "0",
+                const std::string& extra = "");
 // {"mPosition": {"x": x, "y": y}} plus any further Transform members.
 std::string At(float x, float y, const std::string& more = "");
 
@@ -49,6 +51,8 @@ protected:
     // group 0 (1 to 4 ghosts), no body: collision events are delivered by hand.
     static GameObject* MakePlayer(Vec2 at = {0, 0}, bool withController = false);
     static ColliderMesh* Shape(GameObject* object, int index);
+    // Writes an archetype (one object in level form) into the workspace and registers it.
+    Resource* AddArchetype(const std::string& fileName, const std::string& object);
 
     // Delivers a collision event of type E to `to` with `from` as the other object.
     template <class E>

@@ -77,7 +77,8 @@ protected:
 };
 
 TEST_F(NextLevelTest, TheLevelFadesInWithAWalkInWhileTheRealKeyboardIsCutOff) {
-    NextLevel* exit = MakeExit(R"({"mLevelName": "intro", "FadeInTime": 1, "WalkTime": 0.5, "WalkOnExit": true})");
+    NextLevel* exit =
+        MakeExit(R"({"mLevelName": "intro", "FadeInTime": 1, "WalkTime": 0.5, "WalkOnExit": true})");
     EXPECT_TRUE(exit->mIsFadingIn);
     ASSERT_NE(exit->pFadeCamera, nullptr);
     const Transform* eye = exit->pFadeCamera->GetComponent<Transform>();
@@ -121,8 +122,8 @@ TEST_F(NextLevelTest, ExitRequestsAreDroppedDuringTheFadeInAndTheWalkIn) {
         const char* what;
         float fadeIn, walk;
     };
-    for (const Case c : {Case{"walk-in longer than the fade", 0.2f, 0.5f}, Case{"fade longer than the walk", 0.5f, 0.2f},
-                         Case{"fade alone", 0.5f, 0.0f}}) {
+    for (const Case c : {Case{"walk-in longer than the fade", 0.2f, 0.5f},
+                         Case{"fade longer than the walk", 0.5f, 0.2f}, Case{"fade alone", 0.5f, 0.0f}}) {
         NextLevel* exit = MakeExit(R"({"FadeInTime": )" + std::to_string(c.fadeIn) + R"(, "WalkTime": )" +
                                    std::to_string(c.walk) + "}");
         const int busy = std::max(FramesToReach(c.fadeIn), c.walk > 0 ? FramesToReach(c.walk) : 0);
@@ -240,11 +241,13 @@ TEST_F(NextLevelTest, WalkKeysFollowTheDirectionsAndWalkOnExitFalseOnlyReleases)
     };
     for (const Case c : {Case{1, 0, true, GLFW_KEY_A, GLFW_KEY_D}, Case{0, 1, true, GLFW_KEY_D, GLFW_KEY_A},
                          Case{0, 1, false, GLFW_KEY_D, GLFW_KEY_A}}) {
-        SCOPED_TRACE(std::to_string(c.enter) + std::to_string(c.exitDirection) + (c.walkOnExit ? " walk" : " no walk"));
+        SCOPED_TRACE(std::to_string(c.enter) + std::to_string(c.exitDirection) +
+                     (c.walkOnExit ? " walk" : " no walk"));
         Input::mKeys.clear();
-        NextLevel* exit = MakeExit(R"({"WalkTime": 0.1, "FadeInTime": 0.1, "FadeOutTime": 0.2, "WalkOnExit": )" +
-                                   std::string(c.walkOnExit ? "true" : "false") + R"(, "WalkDirectionEnter": )" +
-                                   std::to_string(c.enter) + R"(, "WalkDirectionExit": )" + std::to_string(c.exitDirection) + "}");
+        NextLevel* exit = MakeExit(
+            R"({"WalkTime": 0.1, "FadeInTime": 0.1, "FadeOutTime": 0.2, "WalkOnExit": )" +
+            std::string(c.walkOnExit ? "true" : "false") + R"(, "WalkDirectionEnter": )" +
+            std::to_string(c.enter) + R"(, "WalkDirectionExit": )" + std::to_string(c.exitDirection) + "}");
         Frame();
         EXPECT_TRUE(Held(c.enterKey));
         EXPECT_FALSE(Held(c.exitKey));
@@ -252,7 +255,9 @@ TEST_F(NextLevelTest, WalkKeysFollowTheDirectionsAndWalkOnExitFalseOnlyReleases)
         EXPECT_FALSE(Held(c.enterKey));
         exit->StartExit();
         ASSERT_TRUE(exit->mIsExiting);
-        if (!c.walkOnExit) Input::mKeys[static_cast<unsigned>(c.exitKey)].current = GLFW_PRESS;  // a key the exit must still let go
+        if (!c.walkOnExit)
+            Input::mKeys[static_cast<unsigned>(c.exitKey)].current =
+                GLFW_PRESS;  // a key the exit must still let go
         Frame();
         EXPECT_TRUE(Held(c.exitKey));
         Frame(FramesToReach(0.2f) - 1);
