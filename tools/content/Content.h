@@ -19,6 +19,8 @@ void MakeCharacter(Output& out);
 void MakeProps(Output& out);
 // Music and sound effects.
 void MakeSounds(Output& out);
+// The menus' and the inventory's pictures and the menu sounds.
+void MakeMenus(Output& out);
 // The player character's sheets and dust, its sounds; the forest level's tiles, props, parallax
 // layers and music.
 void MakeHero(Output& out);
