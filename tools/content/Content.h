@@ -4,6 +4,11 @@ namespace content {
 
 class Output;
 
+// The level set pieces (pads, wind and geysers, log walls, curtains, foliage) and the boss-intro
+// cutscene's cast and scenery; their sounds and the cutscene's and credits' music.
+void MakeSetPieces(Output& out);
+void MakeSetPieceSounds(Output& out);
+
 // The engine's fixed names: the defaults by extension, the loading strip and the cursor.
 void MakeEngineDefaults(Output& out);
 // The showcase level's tile set with its collision file, and its backgrounds.
