@@ -19,8 +19,10 @@ void CheckBox::Initialize() {
     SubscribeHandler(pOwner, this, &CheckBox::OnMouseButton);
     SubscribeHandler(pOwner, this, &CheckBox::OnControllerButton);
     ResourceManager* resources = ResourceManager::GetInstance();
-    pCheckedTex = resources->GetResource("default.png");
-    pUncheckedTex = resources->GetResource("default.png");
+    // Until the data names both pictures a box shows the texture every unknown picture name falls
+    // back to; asking for it by that name avoids a fallback warning for each box the data then sets.
+    pCheckedTex = resources->GetResource("e_error.png");
+    pUncheckedTex = pCheckedTex;
 }
 
 void CheckBox::Shutdown() { LeaveUpdateList(); }
