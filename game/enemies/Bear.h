@@ -7,6 +7,7 @@
 // components (a DeathZone).
 //
 // Units: "mBearAtkSpeed" world units per frame; distances world units; times seconds.
+#include "core/Resource.h"
 #include "core/StateMachine.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/player/PlayerMovementAnimation.h"

@@ -7,6 +7,7 @@
 //
 // Units: "mRange" world units, "mFireRate" seconds; the shot leaves at ((dx) x 2.3, 30) world units per
 // second, dx the player's x minus the frog's.
+#include "core/Resource.h"
 #include "core/State.h"
 #include "core/StateMachine.h"
 #include "game/enemies/EnemyBase.h"

@@ -5,6 +5,7 @@
 //
 // Units: per update, no frame-time factor: the path advances "mVelocity" / 20 world units and the bob
 // phase "mVariationVelocity" / 10 radians; "mHeightVariation" world units; "mAttackTime" seconds.
+#include "core/Resource.h"
 #include "game/enemies/EnemyBase.h"
 
 class Moth : public EnemyBase {

@@ -14,6 +14,7 @@
 //
 // Spawners instantiate the archetype (which starts it), then write mVelocity and the Transform.
 // Units: velocities in world units per second, times in seconds.
+#include "core/Resource.h"
 #include "core/Component.h"
 
 class Transform;

@@ -6,6 +6,7 @@
 //
 // Units: "mProjectileVel" world units per second; "mCooldownTime" and the states' "mCastTime" seconds;
 // "mProjectileOffset" world units, x mirrored toward the player.
+#include "core/Resource.h"
 #include "core/StateMachine.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/player/PlayerMovementAnimation.h"

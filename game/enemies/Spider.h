@@ -10,6 +10,7 @@
 //
 // Units: times in seconds; "mSpeed" world units per frame; "mJumpDistance" world units;
 // "mJumpForce" a body velocity in world units per second.
+#include "core/Resource.h"
 #include "core/StateMachine.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/player/PlayerMovementAnimation.h"

@@ -10,6 +10,7 @@
 // every boar of the program.
 //
 // Units: speeds in world units per frame (no time step); "mOffSet" world units; "mTimeToWait" seconds.
+#include "core/Resource.h"
 #include "core/StateMachine.h"
 #include "game/enemies/EnemyBase.h"
 #include "game/player/PlayerMovementAnimation.h"
