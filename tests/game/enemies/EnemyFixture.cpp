@@ -115,15 +115,24 @@ void EnemyTest::WriteResource(const std::string& relative, const std::string& te
 }
 
 void EnemyTest::Open(const std::string& objects) {
+    WriteLevel("test", objects);
+    OpenLevel("test");
+}
+
+void EnemyTest::WriteLevel(const std::string& name, const std::string& objects) {
     const std::string all = objects + "," + Object("Recorder", 4, Comp("DeathRecorder", "{}"));
-    WriteResource("levels/test.level", R"({"mPathMap": [], "mActiveVec": [)" + all + "]}");
-    WriteResource("registry/test.reg", R"({"mResources": []})");
-    WriteResource("properties/test.property", R"({"Session": {"mLevelZone": 0, "mProperties":
+    WriteResource("levels/" + name + ".level", R"({"mPathMap": [], "mActiveVec": [)" + all + "]}");
+    WriteResource("registry/" + name + ".reg", R"({"mResources": []})");
+    WriteResource("properties/" + name + ".property", R"({"Session": {"mLevelZone": 0, "mProperties":
         {"PlayerMovement": true, "FireDash": true, "Earth": true, "Bubble": true, "Inmortal": false}},
         "Physics": {"gravity": {"x": 0, "y": -70}}})");
+}
+
+void EnemyTest::OpenLevel(const std::string& name) {
     SessionManager* session = SessionManager::GetInstance();
-    session->mLevelName = "test";
-    ResourceManager::GetInstance()->LoadRegistry("test");
+    if (!ObjectManager::GetInstance()->mActiveVec.empty()) session->UnloadLevel();
+    session->mLevelName = name;
+    ResourceManager::GetInstance()->LoadRegistry(name);
     session->OpenLevel();
 }
 

@@ -51,6 +51,10 @@ protected:
     // Writes "test" (level, empty registry, properties with the usual gravity) and opens it; the
     // recorder is added to the objects given.
     void Open(const std::string& objects);
+    // The same in two steps, for tests that play several levels: every level is written before the
+    // first is opened (the resources are registered once); opening unloads the level before.
+    void WriteLevel(const std::string& name, const std::string& objects);
+    void OpenLevel(const std::string& name);
     // Writes an extra file below resources/ before Open.
     void WriteResource(const std::string& relative, const std::string& text);
     void Frame(int count = 1);
