@@ -97,7 +97,8 @@ void Beam::Update() {
         if (enemy::Alive(pEndCap)) pEndCapTransform->mPosition = mOrigin + mGrowDirection * length;
     }
     mFrameTimer += dt;
-    if (mFrameTimer > 0.1f) {
+    // Compared in double precision: six frames of 1/60 s sum to a float just above 0.1.
+    if (mFrameTimer > 0.1) {
         mFrameIndex = (mFrameIndex + 1) % 3;
         mFrameTimer = 0;
     }
