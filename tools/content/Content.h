@@ -14,5 +14,8 @@ void MakeCharacter(Output& out);
 void MakeProps(Output& out);
 // Music and sound effects.
 void MakeSounds(Output& out);
+// The enemies' sheets, shots, particles and laser strips; their sounds.
+void MakeEnemyArt(Output& out);
+void MakeEnemySounds(Output& out);
 
 } // namespace content
