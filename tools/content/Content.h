@@ -17,5 +17,7 @@ void MakeSounds(Output& out);
 // The enemies' sheets, shots, particles and laser strips; their sounds.
 void MakeEnemyArt(Output& out);
 void MakeEnemySounds(Output& out);
+// The crystal cave's and the windy meadow's tile sets.
+void MakeCaveAndMeadowTiles(Output& out);
 
 } // namespace content
