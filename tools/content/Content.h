@@ -14,6 +14,13 @@ void MakeCharacter(Output& out);
 void MakeProps(Output& out);
 // Music and sound effects.
 void MakeSounds(Output& out);
+// The player character's sheets and dust, its sounds; the forest level's tiles, props, parallax
+// layers and music.
+void MakeHero(Output& out);
+void MakePlayerSounds(Output& out);
+void MakeForest(Output& out);
+void MakeForestScenery(Output& out);
+void MakeForestMusic(Output& out);
 // The enemies' sheets, shots, particles and laser strips; their sounds.
 void MakeEnemyArt(Output& out);
 void MakeEnemySounds(Output& out);

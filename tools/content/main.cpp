@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
         content::MakeCharacter(out);
         content::MakeProps(out);
         content::MakeSounds(out);
+        content::MakeHero(out);
+        content::MakePlayerSounds(out);
+        content::MakeForest(out);
+        content::MakeForestScenery(out);
+        content::MakeForestMusic(out);
         content::MakeEnemyArt(out);
         content::MakeEnemySounds(out);
         content::MakeCaveAndMeadowTiles(out);
