@@ -99,9 +99,22 @@ void Background(Output& out, const std::string& stem, Rgba base, Rgba spot, uint
     m.Save(out, stem + "_b.png", stem + "_b_n.png", stem + "_b_s.png");
 }
 
+// A backdrop stretched behind a whole level: soft gradients and blurred shapes only, so the stretch
+// does not show.
+void Backdrop(Output& out, const std::string& name, Rgba top, Rgba bottom, Rgba spot, int spots, uint32_t seed) {
+    Image image(512, 256);
+    image.VerticalGradient(0, 0, 512, 256, top, bottom);
+    Rng rng(seed);
+    for (int i = 0; i < spots; ++i)
+        image.RadialGlow(rng.Range(0, 512), rng.Range(20, 236), rng.Range(8, 30), WithAlpha(spot, 90), 1.5f);
+    image.SavePng(out.Texture(name));
+}
+
 }  // namespace
 
 void MakeCaveAndMeadowTiles(Output& out) {
+    Backdrop(out, "bg_cave.png", Rgba{20, 16, 36, 255}, Rgba{46, 36, 76, 255}, kCaveCrystal, 40, 71);
+    Backdrop(out, "bg_meadow.png", Rgba{96, 156, 222, 255}, Rgba{200, 228, 240, 255}, kWhite, 14, 72);
     WriteSet(out, "t_cave",
              {{1, [](Material& m) { Block(m, kCaveRock, kCaveRockLight, true, false, 11, 40); m.Outline(kInk, 2); }},
               {1, [](Material& m) { Block(m, kCaveRock, kCaveRockLight, false, false, 12, 40); }},

@@ -26,5 +26,6 @@ void MakeEnemyArt(Output& out);
 void MakeEnemySounds(Output& out);
 // The crystal cave's and the windy meadow's tile sets.
 void MakeCaveAndMeadowTiles(Output& out);
+void MakeCaveAndMeadowMusic(Output& out);
 
 } // namespace content

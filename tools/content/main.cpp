@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         content::MakeEnemyArt(out);
         content::MakeEnemySounds(out);
         content::MakeCaveAndMeadowTiles(out);
+        content::MakeCaveAndMeadowMusic(out);
         if (argc == 3)
             for (const auto& path : out.Written())
                 std::printf("%8ju  %s\n", static_cast<uintmax_t>(std::filesystem::file_size(path)),
