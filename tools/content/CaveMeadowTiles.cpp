@@ -163,6 +163,14 @@ void MakeCaveAndMeadowTiles(Output& out) {
                    m.Outline(kInk, 2);
                }}});
     Background(out, "t_meadow", Shade(kMeadowLoam, 0.7f), kMeadowSky, 61);
+
+    // A stone slab (3 x 0.5 units) for the ledge in the bear's ground.
+    Material ledge(384, 64);
+    ledge.RoundRect(2, 2, 380, 60, 14, {kMeadowStone, 16, 10, 60});
+    ledge.Rect(6, 2, 372, 10, {kMeadowGrass, 10, 4, 20});
+    ledge.Grain(0, 0, 384, 64, 0.08f, 2.0f, 8, 81);
+    ledge.Outline(kInk, 2.5f);
+    ledge.Save(out, "p_meadow_ledge");
 }
 
 }  // namespace content
