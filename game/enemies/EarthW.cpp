@@ -72,13 +72,14 @@ void EarthW::Update() {
     if (pSprite) pSprite->mFlipY = u.x < 0;
     mLastDirection = u;
 
-    // Segments are copied at Start; shapes removed since then are not walked.
+    // The segments are the collider's shapes as they are now: a shape removed since Start is not
+    // written through the copy taken then (it would be freed).
     Collider* collider = pOwner->GetComponent<Collider>();
     const std::size_t live = collider ? collider->mColliders.size() : 0;
     Vec2 offset{0, 0};
     for (int i = 0; i < mSegmentCount && static_cast<std::size_t>(i) < live; ++i) {
         offset += mTrail[i];
-        mSegments[i]->mPosition = offset;
+        collider->mColliders[i]->mPosition = offset;
     }
     mPreviousPosition = pTransform->mPosition;
 }
