@@ -15,11 +15,12 @@ TOVI_REQUIRE_COMPONENTS(Beam, "RigidBody, Sprite");
 
 namespace {
 
-const bool kBeamDrawsItself = (Sprite::RegisterDrawOverride("Beam",
-                                                            [](Component* beam, const Mat4& projection, const Mat4& view) {
-                                                                static_cast<Beam*>(beam)->Draw(projection, view);
-                                                            }),
-                               true);
+const bool kBeamDrawsItself =
+    (Sprite::RegisterDrawOverride("Beam",
+                                  [](Component* beam, const Mat4& projection, const Mat4& view) {
+                                      static_cast<Beam*>(beam)->Draw(projection, view);
+                                  }),
+     true);
 
 Vec2 DirectionOf(float degrees) {
     const float radians = degrees * 0.017453292f;

@@ -22,7 +22,8 @@ void Bear::Update() { SMBearBehavior.Update(); }
 // ---- States -----------------------------------------------------------------------------------------
 
 void BearState::Play(const char* sound, bool loop) {
-    if (const Bear* bear = GameObject::GetComponent<Bear>(pOwner)) enemy::PlaySound(bear->pEmitter, sound, loop);
+    if (const Bear* bear = GameObject::GetComponent<Bear>(pOwner))
+        enemy::PlaySound(bear->pEmitter, sound, loop);
 }
 
 RayCastResult BearState::Look(Vec2 from, Vec2 direction) const {
@@ -37,7 +38,8 @@ void BearDummyState::OnUpdate() {
     if (!own || !EnemyBase::sPlayerObject) return;
     const Vec2 origin{own->mPosition.x, own->mPosition.y - 1};
     const RayCastResult hit = Look(origin, mFirstDir);
-    if (hit.mHit && hit.pObject == EnemyBase::sPlayerObject && enemy::Length(hit.mPoint - origin) < mRangeOfDetection)
+    if (hit.mHit && hit.pObject == EnemyBase::sPlayerObject &&
+        enemy::Length(hit.mPoint - origin) < mRangeOfDetection)
         RequestState("BearRoaring");
 }
 
@@ -54,8 +56,8 @@ void BearAttacking::OnEnter() {
     EnemyBase::CachePlayer();
     const Transform* own = OwnTransform();
     // Without a player there is no side to choose: the charge goes toward +x.
-    const bool left = EnemyBase::sPlayerTransform && own &&
-                      EnemyBase::sPlayerTransform->mPosition.x - own->mPosition.x < 0;
+    const bool left =
+        EnemyBase::sPlayerTransform && own && EnemyBase::sPlayerTransform->mPosition.x - own->mPosition.x < 0;
     mChargeDirection = left ? Vec2{-1, 0} : Vec2{1, 0};
 }
 
@@ -64,7 +66,8 @@ void BearAttacking::OnUpdate() {
     Transform* own = OwnTransform();
     if (!own) return;
     const RayCastResult hit = Look(own->mPosition, mChargeDirection);
-    if (hit.mHit && hit.pObject != EnemyBase::sPlayerObject && enemy::Length(hit.mPoint - own->mPosition) < 1.8f)
+    if (hit.mHit && hit.pObject != EnemyBase::sPlayerObject &&
+        enemy::Length(hit.mPoint - own->mPosition) < 1.8f)
         RequestState("BearStuned");
     own->mPosition.x += mBearAtkSpeed * mChargeDirection.x;
 }

@@ -44,6 +44,7 @@ void Moth::Update() {
     if (mElapsed > mAttackTime) {
         mElapsed = 0;
         if (GameObject* drop = ObjectManager::GetInstance()->Instantiate(mParticle))
-            drop->AddComponent<Transform>()->mPosition = {pTransform->mPosition.x, pTransform->mPosition.y - 2};
+            drop->AddComponent<Transform>()->mPosition = {pTransform->mPosition.x,
+                                                          pTransform->mPosition.y - 2};
     }
 }

@@ -14,8 +14,8 @@
 //
 // Spawners instantiate the archetype (which starts it), then write mVelocity and the Transform.
 // Units: velocities in world units per second, times in seconds.
-#include "core/Resource.h"
 #include "core/Component.h"
+#include "core/Resource.h"
 
 class Transform;
 class RigidBody;

@@ -41,13 +41,14 @@ void Screamer::OnCollisionPersisted(CollisionPersisted* event) {
 }
 
 void Screamer::Shoot() {
-    GameObject* shot =
-        ObjectManager::GetInstance()->Instantiate(ResourceManager::GetInstance()->GetResource("Projectile.arc"));
+    GameObject* shot = ObjectManager::GetInstance()->Instantiate(
+        ResourceManager::GetInstance()->GetResource("Projectile.arc"));
     Projectile* projectile = GameObject::GetComponent<Projectile>(shot);
     Transform* shotTransform = GameObject::GetComponent<Transform>(shot);
     if (!projectile || !shotTransform || !pTransform) {
-        enemy::Report(pOwner, "\"Projectile.arc\" lacks a Projectile or a Transform (or the screamer has no "
-                              "Transform); the scream throws nothing");
+        enemy::Report(pOwner,
+                      "\"Projectile.arc\" lacks a Projectile or a Transform (or the screamer has no "
+                      "Transform); the scream throws nothing");
         if (shot) GameObject::Destroy(shot);
         return;
     }
@@ -60,7 +61,8 @@ void Screamer::Shoot() {
     projectile->mVelocity.x = vx;
     if (vx > 0)
         if (Sprite* sprite = shot->GetComponent<Sprite>()) sprite->mFlipX = true;
-    shotTransform->mPosition.x = pTransform->mPosition.x + (d > 0 ? mProjectileOffset.x : -mProjectileOffset.x);
+    shotTransform->mPosition.x =
+        pTransform->mPosition.x + (d > 0 ? mProjectileOffset.x : -mProjectileOffset.x);
     shotTransform->mPosition.y = pTransform->mPosition.y + mProjectileOffset.y;
 }
 
@@ -82,7 +84,8 @@ void ScreamerCast::OnEnter() {
         Report("there is no live \"Player\" with a Transform (or no own Transform); it does not turn");
         return;
     }
-    own->mSize.x = own->mPosition.x > player->mPosition.x ? std::fabs(own->mSize.x) : -std::fabs(own->mSize.x);
+    own->mSize.x =
+        own->mPosition.x > player->mPosition.x ? std::fabs(own->mSize.x) : -std::fabs(own->mSize.x);
 }
 
 void ScreamerCast::OnUpdate() {

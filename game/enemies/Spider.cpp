@@ -62,7 +62,8 @@ void SpiderSensor::Start() {
         break;
     }
     if (!pSpider) {
-        enemy::Report(pOwner, "SpiderSensor has no child \"Spider\" with a Spider; the sensor detects for no one");
+        enemy::Report(pOwner,
+                      "SpiderSensor has no child \"Spider\" with a Spider; the sensor detects for no one");
         return;
     }
     pSpider->pSensorTransform = pOwner->GetComponent<Transform>();
@@ -142,7 +143,8 @@ void SpiderRun::OnUpdate() {
         return;
     }
     if (!pPlayerTransform || !enemy::Alive(pSpider->pPlayer) || !pSpiderTransform) {
-        Report("there is no live \"Player\" with a Transform (or the spider has no Transform); it does not run");
+        Report(
+            "there is no live \"Player\" with a Transform (or the spider has no Transform); it does not run");
         return;
     }
     const float sensorX = pSpider->pSensorTransform ? pSpider->pSensorTransform->mPosition.x : 0.0f;

@@ -9,8 +9,8 @@
 // itself; the archetype's other components do.
 //
 // Units: speeds in world units per second, times in seconds, "Frequency" radians per second.
-#include "core/Resource.h"
 #include "core/Component.h"
+#include "core/Resource.h"
 #include "game/enemies/EnemyBase.h"
 
 class Sprite;

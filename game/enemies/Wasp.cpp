@@ -56,7 +56,9 @@ void Wasp::Hover() {
     mElapsed += 1.0f / 60.0f;
     pSprite->mFlipX = std::cos(mElapsed * mVelocity.x) * mVariation.x < 0;
     if (mVariation.x != 0)
-        pTransform->mPosition.x += std::cos(mVelocity.x * mElapsed) * (1.0f / 60.0f) * mVariation.x * mVelocity.x;
+        pTransform->mPosition.x +=
+            std::cos(mVelocity.x * mElapsed) * (1.0f / 60.0f) * mVariation.x * mVelocity.x;
     if (mVariation.y != 0)
-        pTransform->mPosition.y += std::cos(mVelocity.y * mElapsed) * (1.0f / 60.0f) * mVariation.y * mVelocity.y;
+        pTransform->mPosition.y +=
+            std::cos(mVelocity.y * mElapsed) * (1.0f / 60.0f) * mVariation.y * mVelocity.y;
 }

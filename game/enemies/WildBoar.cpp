@@ -61,7 +61,9 @@ void WildBoar::OnCollisionEnded(CollisionEnded* event) {
 
 // ---- WildBoarEmitSound ------------------------------------------------------------------------------
 
-void WildBoarEmitSound::Initialize() { SubscribeHandler(pOwner, this, &WildBoarEmitSound::OnCollisionStarted); }
+void WildBoarEmitSound::Initialize() {
+    SubscribeHandler(pOwner, this, &WildBoarEmitSound::OnCollisionStarted);
+}
 
 void WildBoarEmitSound::OnCollisionStarted(CollisionStarted* event) {
     EnemyBase::CachePlayer();

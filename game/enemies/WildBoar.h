@@ -67,7 +67,8 @@ protected:
 class WildBoarPatrolling : public WildBoarState {
 public:
     TOVI_STATE(WildBoarPatrolling)
-    TOVI_SERIALIZE(WildBoarPatrolling, mBoarSpeed, mOffSet, mAnimation, mAnimationTimes, mIsLooping, mIsTransitory)
+    TOVI_SERIALIZE(WildBoarPatrolling, mBoarSpeed, mOffSet, mAnimation, mAnimationTimes, mIsLooping,
+                   mIsTransitory)
     void OnEnter() override;
     void OnUpdate() override;
     float mBoarSpeed = 10;

@@ -1,10 +1,10 @@
 // The music of the crystal cave and of the windy meadow: seamless loops, each in its own key and
 // tempo (the cave slow and echoing in D minor, the meadow light in G major).
+#include <vector>
+
 #include "Content.h"
 #include "Output.h"
 #include "Synth.h"
-
-#include <vector>
 
 namespace content {
 
@@ -46,15 +46,27 @@ void MakeCaveAndMeadowMusic(Output& out) {
     Voice caveBell{Wave::Sine, {0.005f, 0.6f, 0.0f, 0.8f}, 0.18f};
     caveBell.octave = 0.4f;
     Loop(out, "m_cave.mp3", 76,
-         {{38, {62, 65, 69}}, {34, {58, 62, 65}}, {36, {60, 64, 67}}, {33, {57, 61, 64}},
-          {38, {62, 65, 69}}, {31, {55, 58, 62}}, {34, {58, 62, 65}}, {33, {57, 61, 64}}},
+         {{38, {62, 65, 69}},
+          {34, {58, 62, 65}},
+          {36, {60, 64, 67}},
+          {33, {57, 61, 64}},
+          {38, {62, 65, 69}},
+          {31, {55, 58, 62}},
+          {34, {58, 62, 65}},
+          {33, {57, 61, 64}}},
          cavePad, caveBell, {0, 2, 1, 3, 2, 1}, 1.0f, 0.3f);
 
     Voice meadowPad{Wave::Triangle, {0.3f, 0.4f, 0.6f, 0.8f}, 0.12f};
     Voice pluck{Wave::Square, {0.005f, 0.15f, 0.2f, 0.2f}, 0.1f, 0.3f};
     Loop(out, "m_meadow.mp3", 112,
-         {{43, {67, 71, 74}}, {40, {64, 67, 71}}, {36, {60, 64, 67}}, {38, {62, 66, 69}},
-          {43, {67, 71, 74}}, {47, {62, 66, 71}}, {36, {60, 64, 67}}, {38, {62, 66, 69}}},
+         {{43, {67, 71, 74}},
+          {40, {64, 67, 71}},
+          {36, {60, 64, 67}},
+          {38, {62, 66, 69}},
+          {43, {67, 71, 74}},
+          {47, {62, 66, 71}},
+          {36, {60, 64, 67}},
+          {38, {62, 66, 69}}},
          meadowPad, pluck, {0, 1, 2, 3, 2, 1, 2, 1}, 0.5f, 0.3f);
 }
 

@@ -1,10 +1,9 @@
 // The wild boar and the bear through the session: the boar's zone, squeak and cycle, the bear's
 // watch, charge and stun with a sound for each state.
-#include "EnemyFixture.h"
-
 #include <cmath>
 #include <iterator>
 
+#include "EnemyFixture.h"
 #include "audio/AudioEmitter.h"
 #include "core/GameObject.h"
 #include "core/ResourceManager.h"
@@ -33,15 +32,18 @@ std::string Boar(bool withZone) {
                                     At(0, 0) + "," + Shapes(Box(8, 0, 0, 6, 2, true)) + "," +
                                         Comp("WildBoarEmitSound", R"({"Dummy": false})"));
     return Object("Boar", 1,
-                  At(0, 1, 0.7f, 0.7f) + "," + Shapes(Box(1, 0, 0, 1, 1)) + "," + Comp("Sprite", R"({"mIsVisible": true})") +
-                      "," + Comp("Animator", R"({"mColumns": 1})") + "," +
+                  At(0, 1, 0.7f, 0.7f) + "," + Shapes(Box(1, 0, 0, 1, 1)) + "," +
+                      Comp("Sprite", R"({"mIsVisible": true})") + "," +
+                      Comp("Animator", R"({"mColumns": 1})") + "," +
                       Comp("WildBoar", R"({"SMBoarBehavior": )" + BoarStates(0.5f) + "}"),
                   withZone ? zone : "0");
 }
 
 class BoarBearTest : public EnemyTest {
 protected:
-    void Put(const std::string& name, float x, float y) { Find(name)->GetComponent<Transform>()->mPosition = {x, y}; }
+    void Put(const std::string& name, float x, float y) {
+        Find(name)->GetComponent<Transform>()->mPosition = {x, y};
+    }
     static Resource* Sound(const char* name) { return ResourceManager::GetInstance()->Find(name); }
 };
 
@@ -65,7 +67,8 @@ TEST_F(BoarBearTest, ATouchOfOneStepSqueaksAndTheBoarLooksAroundAndComesBack) {
         Frame();
         if (Current(boar->SMBoarBehavior) != seen.back()) seen.push_back(Current(boar->SMBoarBehavior));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"WildBoarPatrolling", "WildBoarLost", "WildBoarComingBack", "WildBoarPatrolling"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"WildBoarPatrolling", "WildBoarLost", "WildBoarComingBack",
+                                              "WildBoarPatrolling"}));
     EXPECT_LT(std::fabs(boar->pOwner->GetComponent<Transform>()->mPosition.x - boar->mStartPosition.x), 0.02f)
         << "back within one step of its start";
 }
@@ -79,7 +82,8 @@ TEST_F(BoarBearTest, StayingInTheZoneAttacksOnceAndTheZoneKeepsItsPlace) {
         << "a boar of size 0.7 walks without moving its zone";
     // Above the boar's body, its body reaching into the top of the zone: nothing pushes it out.
     Put("Player", 1.5f, 2.1f);
-    EXPECT_EQ(Sequence(boar->SMBoarBehavior, 40), (std::vector<std::string>{"WildBoarPatrolling", "WildBoarAttacking"}));
+    EXPECT_EQ(Sequence(boar->SMBoarBehavior, 40),
+              (std::vector<std::string>{"WildBoarPatrolling", "WildBoarAttacking"}));
     EXPECT_LE(std::fabs(boar->pOwner->GetComponent<Transform>()->mPosition.x - 1.5f), 0.05f + 1e-5f)
         << "it ran to the player and swings about its x by one step";
     Put("Player", 30, 1.2f);
@@ -134,10 +138,12 @@ std::string BearLevel(float playerX, float playerY, float wallBetween) {
                 "BearDummyState");
     // The bear's centre 1 above the player's, its ground ending in walls at x -8 and 8.
     return Object("Bear", 1,
-                  At(0, 2) + "," + Shapes(Box(1, 0, 0, 1.4f, 1.4f)) + "," + Comp("Sprite", R"({"mIsVisible": true})") +
-                      "," + Comp("Animator", R"({"mColumns": 1})") + "," + Comp("Bear", R"({"SMBearBehavior": )" + machine + "}")) +
-           "," + Player(playerX, playerY) + "," + Wall("WallLeft", -8, 2, 1, 6) + "," + Wall("WallRight", 8, 2, 1, 6) + "," +
-           Wall("Between", wallBetween, 1, 0.3f, 2);
+                  At(0, 2) + "," + Shapes(Box(1, 0, 0, 1.4f, 1.4f)) + "," +
+                      Comp("Sprite", R"({"mIsVisible": true})") + "," +
+                      Comp("Animator", R"({"mColumns": 1})") + "," +
+                      Comp("Bear", R"({"SMBearBehavior": )" + machine + "}")) +
+           "," + Player(playerX, playerY) + "," + Wall("WallLeft", -8, 2, 1, 6) + "," +
+           Wall("WallRight", 8, 2, 1, 6) + "," + Wall("Between", wallBetween, 1, 0.3f, 2);
 }
 
 TEST_F(BoarBearTest, TheBearSeesOnlyTheNearestPlayerAheadOnItsLine) {
@@ -155,7 +161,8 @@ TEST_F(BoarBearTest, TheBearSeesOnlyTheNearestPlayerAheadOnItsLine) {
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         OpenLevel("bear" + std::to_string(i));
         Frame(3);
-        EXPECT_EQ(Current(Find("Bear")->GetComponent<Bear>()->SMBearBehavior) == "BearRoaring", rows[i].seen) << rows[i].what;
+        EXPECT_EQ(Current(Find("Bear")->GetComponent<Bear>()->SMBearBehavior) == "BearRoaring", rows[i].seen)
+            << rows[i].what;
     }
 }
 

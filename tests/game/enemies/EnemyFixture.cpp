@@ -39,16 +39,16 @@ std::string Comp(const std::string& name, const std::string& value) {
     return R"({"name": ")" + name + R"(", "value": )" + value + "}";
 }
 
-std::string Object(const std::string& name, int tag, const std::string& components, const std::string& firstChild,
-                   const std::string& sibling) {
+std::string Object(const std::string& name, int tag, const std::string& components,
+                   const std::string& firstChild, const std::string& sibling) {
     return R"({"mName": ")" + name + R"(", "mTag": )" + std::to_string(tag) +
            R"(, "mIsAlive": true, "mIsActive": true, "mLayer": 5, "pFirstChild": )" + firstChild +
            R"(, "pSibling": )" + sibling + R"(, "mComponents": [)" + components + "]}";
 }
 
 std::string At(float x, float y, float sx, float sy) {
-    return Comp("Transform", R"({"mPosition": {"x": )" + F(x) + R"(, "y": )" + F(y) + R"(}, "mSize": {"x": )" +
-                                 F(sx) + R"(, "y": )" + F(sy) + "}}");
+    return Comp("Transform", R"({"mPosition": {"x": )" + F(x) + R"(, "y": )" + F(y) +
+                                 R"(}, "mSize": {"x": )" + F(sx) + R"(, "y": )" + F(sy) + "}}");
 }
 
 std::string Box(int group, float x, float y, float w, float h, bool ghost) {
@@ -57,7 +57,9 @@ std::string Box(int group, float x, float y, float w, float h, bool ghost) {
            (ghost ? "true" : "false") + "}";
 }
 
-std::string Shapes(const std::string& boxes) { return Comp("Collider", R"({"mColliders": [)" + boxes + "]}"); }
+std::string Shapes(const std::string& boxes) {
+    return Comp("Collider", R"({"mColliders": [)" + boxes + "]}");
+}
 
 std::string Body(bool gravity) {
     return Comp("RigidBody", std::string(R"({"gravity": )") + (gravity ? "true" : "false") + "}");
@@ -84,10 +86,11 @@ std::string Machine(const std::vector<std::string>& states, const std::string& i
 }
 
 std::string Player(float x, float y, bool controller) {
-    std::string components = At(x, y) + "," + Body(false) + "," +
-                             Shapes(Box(0, 0, 0, 0.5f, 0.9f) + "," + Box(0, 0, -0.5f, 0.4f, 0.1f, true) + "," +
-                                    Box(0, 0.3f, 0.1f, 0.1f, 0.5f, true) + "," +
-                                    Box(0, -0.3f, 0.1f, 0.1f, 0.5f, true) + "," + Box(0, 0, 0.5f, 0.4f, 0.1f, true));
+    std::string components =
+        At(x, y) + "," + Body(false) + "," +
+        Shapes(Box(0, 0, 0, 0.5f, 0.9f) + "," + Box(0, 0, -0.5f, 0.4f, 0.1f, true) + "," +
+               Box(0, 0.3f, 0.1f, 0.1f, 0.5f, true) + "," + Box(0, -0.3f, 0.1f, 0.1f, 0.5f, true) + "," +
+               Box(0, 0, 0.5f, 0.4f, 0.1f, true));
     if (controller) components += "," + Comp("PlayerMovement", "{}");
     return Object("Player", 0, components);
 }
@@ -151,7 +154,9 @@ void EnemyTest::Frame(int count) {
     }
 }
 
-GameObject* EnemyTest::Find(const std::string& name) { return ObjectManager::GetInstance()->FindObjectByName(name); }
+GameObject* EnemyTest::Find(const std::string& name) {
+    return ObjectManager::GetInstance()->FindObjectByName(name);
+}
 
 std::string EnemyTest::Current(StateMachine& machine) {
     return machine.pCurrentState ? machine.pCurrentState->GetName() : "(none)";

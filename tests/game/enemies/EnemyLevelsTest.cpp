@@ -1,9 +1,8 @@
 // The shipped levels that place enemies, read from the built resources: every machine lists its
 // states and an initial one, the harmless-by-code enemies carry their DeathZone, the data states its
 // booleans, a checkpoint lies before each enemy, and the level opens and runs through the session.
-#include <gtest/gtest.h>
-
 #include <glad/gl.h>
+#include <gtest/gtest.h>
 #include <json/reader.h>
 #include <stb_image_write.h>
 
@@ -59,15 +58,28 @@ struct MachineRule {
     std::set<std::string> initial;
 };
 const MachineRule kMachines[] = {
-    {"Spider", "SMSpiderBehaviour",
-     {"SpiderIdle", "SpiderStartFall", "SpiderFall", "SpiderStun", "SpiderRun", "SpiderPreJump", "SpiderJump", "SpiderBite"},
+    {"Spider",
+     "SMSpiderBehaviour",
+     {"SpiderIdle", "SpiderStartFall", "SpiderFall", "SpiderStun", "SpiderRun", "SpiderPreJump", "SpiderJump",
+      "SpiderBite"},
      {"SpiderIdle"}},
     {"Screamer", "SMScreamerBehaviour", {"ScreamerIdle", "ScreamerCast", "ScreamerScream"}, {"ScreamerIdle"}},
-    {"EarthW", "SMEarthWormBehavior", {"EarthWaiting", "EarthFound", "EarthLost"}, {"EarthWaiting", "EarthLost"}},
-    {"LaserW", "LaserBehavior", {"LaserPatrol", "LaserPreAttack", "LaserAttack", "LaserCooldown"}, {"LaserPatrol"}},
-    {"WildBoar", "SMBoarBehavior", {"WildBoarPatrolling", "WildBoarAttacking", "WildBoarLost", "WildBoarComingBack"},
+    {"EarthW",
+     "SMEarthWormBehavior",
+     {"EarthWaiting", "EarthFound", "EarthLost"},
+     {"EarthWaiting", "EarthLost"}},
+    {"LaserW",
+     "LaserBehavior",
+     {"LaserPatrol", "LaserPreAttack", "LaserAttack", "LaserCooldown"},
+     {"LaserPatrol"}},
+    {"WildBoar",
+     "SMBoarBehavior",
+     {"WildBoarPatrolling", "WildBoarAttacking", "WildBoarLost", "WildBoarComingBack"},
      {"WildBoarPatrolling"}},
-    {"Bear", "SMBearBehavior", {"BearDummyState", "BearRoaring", "BearAttacking", "BearStuned"}, {"BearDummyState"}},
+    {"Bear",
+     "SMBearBehavior",
+     {"BearDummyState", "BearRoaring", "BearAttacking", "BearStuned"},
+     {"BearDummyState"}},
 };
 
 struct LevelRule {
@@ -87,7 +99,8 @@ TEST(EnemyLevels, MachinesZonesAndBooleansAreStated) {
         std::string exit;
         for (const Json::Value& top : root["mActiveVec"])
             EachObject(top, [&](const Json::Value& object) {
-                const std::string where = std::string(level.name) + ": \"" + object["mName"].asString() + "\"";
+                const std::string where =
+                    std::string(level.name) + ": \"" + object["mName"].asString() + "\"";
                 EXPECT_TRUE(object["mIsAlive"].asBool()) << where;
                 EXPECT_TRUE(object["mIsActive"].asBool()) << where;
                 if (const Json::Value* sprite = ComponentOf(object, "Sprite")) {
@@ -99,7 +112,8 @@ TEST(EnemyLevels, MachinesZonesAndBooleansAreStated) {
                 const Json::Value* transform = ComponentOf(object, "Transform");
                 const float x = transform ? (*transform)["mPosition"]["x"].asFloat() : 0.0f;
                 if (ComponentOf(object, "CheckPoint")) checkpoints.push_back(x);
-                if (const Json::Value* next = ComponentOf(object, "NextLevel")) exit = (*next)["mLevelName"].asString();
+                if (const Json::Value* next = ComponentOf(object, "NextLevel"))
+                    exit = (*next)["mLevelName"].asString();
                 for (const std::string& enemy : level.enemies)
                     if (ComponentOf(object, enemy)) {
                         ++placed[enemy];
@@ -114,26 +128,33 @@ TEST(EnemyLevels, MachinesZonesAndBooleansAreStated) {
                         listed.insert(state["name"].asString());
                         const Json::Value& value = state["value"];
                         if (value.isMember("mAnimation")) {
-                            EXPECT_FALSE(value["mAnimationTimes"].empty()) << where << " " << state["name"].asString();
-                            EXPECT_TRUE(value.isMember("mIsLooping") && value.isMember("mIsTransitory")) << where;
+                            EXPECT_FALSE(value["mAnimationTimes"].empty())
+                                << where << " " << state["name"].asString();
+                            EXPECT_TRUE(value.isMember("mIsLooping") && value.isMember("mIsTransitory"))
+                                << where;
                         }
                     }
-                    for (const std::string& state : rule.states) EXPECT_TRUE(listed.count(state)) << where << " lacks " << state;
+                    for (const std::string& state : rule.states)
+                        EXPECT_TRUE(listed.count(state)) << where << " lacks " << state;
                     EXPECT_TRUE(rule.initial.count(machine["pInitialState"].asString())) << where;
-                    const bool animated = std::string(rule.component) != "LaserW" && std::string(rule.component) != "EarthW";
+                    const bool animated =
+                        std::string(rule.component) != "LaserW" && std::string(rule.component) != "EarthW";
                     if (animated) {
-                        EXPECT_EQ(ComponentOf(object, "ParticleSystem"), nullptr) << where << ": its states stop the emitters";
+                        EXPECT_EQ(ComponentOf(object, "ParticleSystem"), nullptr)
+                            << where << ": its states stop the emitters";
                     }
                 }
                 for (const char* harmless : {"Wasp", "EarthW", "WildBoar", "Bear"}) {
                     if (!ComponentOf(object, harmless)) continue;
                     const Json::Value* zone = ComponentOf(object, "DeathZone");
                     ASSERT_NE(zone, nullptr) << where << ": it harms only through a DeathZone";
-                    const bool bounceable = std::string(harmless) == "WildBoar" || std::string(harmless) == "Bear";
+                    const bool bounceable =
+                        std::string(harmless) == "WildBoar" || std::string(harmless) == "Bear";
                     EXPECT_EQ((*zone)["mIsBounceable"].asBool(), bounceable) << where;
                 }
             });
-        for (const std::string& enemy : level.enemies) EXPECT_GE(placed[enemy], 1) << level.name << " places no " << enemy;
+        for (const std::string& enemy : level.enemies)
+            EXPECT_GE(placed[enemy], 1) << level.name << " places no " << enemy;
         EXPECT_EQ(exit, level.exit) << level.name;
         // A checkpoint lies before every enemy (to its left, the way the level is walked).
         for (float enemyX : enemyXs) {
@@ -141,10 +162,12 @@ TEST(EnemyLevels, MachinesZonesAndBooleansAreStated) {
             for (float c : checkpoints) before = before || c < enemyX;
             EXPECT_TRUE(before) << level.name << ": no checkpoint before the enemy at x " << enemyX;
         }
-        const Json::Value properties = ReadJson(testsupport::BuiltResources().string() + "/properties/" + level.name + ".property");
+        const Json::Value properties =
+            ReadJson(testsupport::BuiltResources().string() + "/properties/" + level.name + ".property");
         EXPECT_TRUE(properties["Session"]["mProperties"]["PlayerMovement"].asBool()) << level.name;
         EXPECT_TRUE(properties["Session"]["mProperties"]["FireDash"].asBool()) << level.name;
-        EXPECT_EQ(properties["Session"]["mProperties"]["Earth"].asBool(), std::string(level.name) == "meadow") << level.name;
+        EXPECT_EQ(properties["Session"]["mProperties"]["Earth"].asBool(), std::string(level.name) == "meadow")
+            << level.name;
     }
     // The screamer's shot paralyses.
     const Json::Value shot = ReadJson(testsupport::BuiltResources().string() + "/archetypes/Projectile.arc");
@@ -167,7 +190,8 @@ TEST_F(EnemyLevelRun, BothLevelsOpenAndRunWithTheirEnemies) {
             glPixelStorei(GL_PACK_ALIGNMENT, 1);
             glReadPixels(0, 0, 1920, 1080, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
             stbi_flip_vertically_on_write(1);
-            stbi_write_png((std::string(shot) + "_" + name + ".png").c_str(), 1920, 1080, 4, pixels.data(), 1920 * 4);
+            stbi_write_png((std::string(shot) + "_" + name + ".png").c_str(), 1920, 1080, 4, pixels.data(),
+                           1920 * 4);
         }
     }
 }

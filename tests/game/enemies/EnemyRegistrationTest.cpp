@@ -9,22 +9,36 @@
 namespace {
 
 TEST(EnemyRegistration, EveryComponentAndStateHasItsName) {
-    const char* components[] = {"Spider", "SpiderSensor", "Projectile", "ProjectileParticle", "FrogProjectile", "Frog",
-                                "Screamer", "Spirit", "SpiritBall", "Moth", "Wasp", "EarthW", "LaserW", "Beam",
-                                "WildBoar", "WildBoarEmitSound", "Bear"};
+    const char* components[] = {"Spider",
+                                "SpiderSensor",
+                                "Projectile",
+                                "ProjectileParticle",
+                                "FrogProjectile",
+                                "Frog",
+                                "Screamer",
+                                "Spirit",
+                                "SpiritBall",
+                                "Moth",
+                                "Wasp",
+                                "EarthW",
+                                "LaserW",
+                                "Beam",
+                                "WildBoar",
+                                "WildBoarEmitSound",
+                                "Bear"};
     ObjectManager* objects = ObjectManager::GetInstance();
     for (const char* name : components) {
         bool found = false;
         for (const auto& entry : objects->mBuilders) found = found || entry.first.mName == name;
         EXPECT_TRUE(found) << name;
     }
-    const char* states[] = {"SpiderIdle",         "SpiderStartFall",   "SpiderFall",        "SpiderStun",
-                            "SpiderRun",          "SpiderPreJump",     "SpiderJump",        "SpiderBite",
-                            "ScreamerIdle",       "ScreamerCast",      "ScreamerScream",    "EarthWaiting",
-                            "EarthFound",         "EarthLost",         "LaserPatrol",       "LaserPreAttack",
-                            "LaserAttack",        "LaserCooldown",     "WildBoarPatrolling", "WildBoarAttacking",
-                            "WildBoarLost",       "WildBoarComingBack", "BearDummyState",   "BearRoaring",
-                            "BearAttacking",      "BearStuned",        "FrogIddle",         "FrogAttack"};
+    const char* states[] = {"SpiderIdle",    "SpiderStartFall",    "SpiderFall",         "SpiderStun",
+                            "SpiderRun",     "SpiderPreJump",      "SpiderJump",         "SpiderBite",
+                            "ScreamerIdle",  "ScreamerCast",       "ScreamerScream",     "EarthWaiting",
+                            "EarthFound",    "EarthLost",          "LaserPatrol",        "LaserPreAttack",
+                            "LaserAttack",   "LaserCooldown",      "WildBoarPatrolling", "WildBoarAttacking",
+                            "WildBoarLost",  "WildBoarComingBack", "BearDummyState",     "BearRoaring",
+                            "BearAttacking", "BearStuned",         "FrogIddle",          "FrogAttack"};
     for (const char* name : states) EXPECT_NE(GetStateBuilder(name), nullptr) << name;
 }
 

@@ -1,9 +1,8 @@
 // The three flying enemies through the session: the spirit's routines and its ball, the moth's path
 // and drops, the wasp's hover and chase.
-#include "EnemyFixture.h"
-
 #include <cmath>
 
+#include "EnemyFixture.h"
 #include "core/GameObject.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
@@ -22,27 +21,33 @@ using namespace enemytest;
 namespace {
 
 std::string Flyer(const std::string& name, float x, float y, const std::string& component) {
-    return Object(name, 1,
-                  At(x, y) + "," + Body(false) + "," + Shapes(Box(1, 0, 0, 0.5f, 0.5f, true)) + "," +
-                      Comp("Sprite", R"({"mIsVisible": true})") + "," +
-                      Comp("Animator", R"({"mColumns": 1, "mVelocity": 1, "mFrames": [{"mTime": 0.1, "mFrame": 0}]})") +
-                      "," + component);
+    return Object(
+        name, 1,
+        At(x, y) + "," + Body(false) + "," + Shapes(Box(1, 0, 0, 0.5f, 0.5f, true)) + "," +
+            Comp("Sprite", R"({"mIsVisible": true})") + "," +
+            Comp("Animator", R"({"mColumns": 1, "mVelocity": 1, "mFrames": [{"mTime": 0.1, "mFrame": 0}]})") +
+            "," + component);
 }
 
 class FlyersTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        WriteResource("archetypes/TestBall.arc",
-                      Object("Ball", 4,
-                             At(0, 0) + "," + Body(false) + "," + Shapes(Box(8, 0, 0, 0.3f, 0.3f)) + "," +
-                                 Comp("Light", R"({"mIntensity": 2})") + "," +
-                                 Comp("ParticleSystem",
-                                      R"({"mParticleEmit": [{"mEmitRate": 4, "mLifeTimeRange": [0.2, 0.5]}, {"mEmitRate": 2, "mLifeTimeRange": [0.1, 0.3]}]})") +
-                                 "," + Comp("SpiritBall", R"({"mDir": {"x": 1, "y": 0}, "Velocity": 0})")));
+        WriteResource(
+            "archetypes/TestBall.arc",
+            Object(
+                "Ball", 4,
+                At(0, 0) + "," + Body(false) + "," + Shapes(Box(8, 0, 0, 0.3f, 0.3f)) + "," +
+                    Comp("Light", R"({"mIntensity": 2})") + "," +
+                    Comp(
+                        "ParticleSystem",
+                        R"({"mParticleEmit": [{"mEmitRate": 4, "mLifeTimeRange": [0.2, 0.5]}, {"mEmitRate": 2, "mLifeTimeRange": [0.1, 0.3]}]})") +
+                    "," + Comp("SpiritBall", R"({"mDir": {"x": 1, "y": 0}, "Velocity": 0})")));
         WriteResource("archetypes/TestSpore.arc", Object("Spore", 4, At(0, 0)));
     }
-    void Put(const std::string& name, float x, float y) { Find(name)->GetComponent<Transform>()->mPosition = {x, y}; }
+    void Put(const std::string& name, float x, float y) {
+        Find(name)->GetComponent<Transform>()->mPosition = {x, y};
+    }
     static int Count(const std::string& name) {
         int n = 0;
         for (GameObject* object : ObjectManager::GetInstance()->mActiveVec)
@@ -52,9 +57,11 @@ protected:
 };
 
 std::string SpiritData(float moveSpeed) {
-    return Comp("Spirit", R"({"MoveSpeed": )" + std::to_string(moveSpeed) +
-                              R"(, "MoveTime": 1, "Frequency": 1, "Amplitude": 0, "DetectRange": 4, "CooldownTime": 0.5,
-        "ShotSpeed": 5, "Projectile": )" + Res("archetypes", "TestBall.arc") + "}");
+    return Comp("Spirit",
+                R"({"MoveSpeed": )" + std::to_string(moveSpeed) +
+                    R"(, "MoveTime": 1, "Frequency": 1, "Amplitude": 0, "DetectRange": 4, "CooldownTime": 0.5,
+        "ShotSpeed": 5, "Projectile": )" +
+                    Res("archetypes", "TestBall.arc") + "}");
 }
 
 TEST_F(FlyersTest, TheSpiritAttacksWhatIsAheadInRangeAndReachedByARay) {
@@ -101,7 +108,8 @@ TEST_F(FlyersTest, TheSpiritNeverSeesAPlayerBehindIt) {
 
 TEST_F(FlyersTest, TheBallFliesUntilASolidImpactThenDimsOverItsLongestParticleLife) {
     Open(Player(40, 0) + "," + Wall("Wall", 10, 0, 1, 1));
-    GameObject* ball = ObjectManager::GetInstance()->Instantiate(ResourceManager::GetInstance()->GetResource("TestBall.arc"));
+    GameObject* ball = ObjectManager::GetInstance()->Instantiate(
+        ResourceManager::GetInstance()->GetResource("TestBall.arc"));
     SpiritBall* flight = ball->GetComponent<SpiritBall>();
     flight->Velocity = 6;
     Frame(10);
@@ -128,14 +136,17 @@ TEST_F(FlyersTest, TheBallFliesUntilASolidImpactThenDimsOverItsLongestParticleLi
 }
 
 TEST_F(FlyersTest, TheMothWalksItsPathTurnsAndDropsEvery61stUpdate) {
-    Open(Flyer("Moth", 2, 5,
-               Comp("Moth", R"({"mEndOffset": {"x": 1, "y": 0}, "mHeightVariation": 0, "mVariationVelocity": 1,
-                   "mVelocity": 1, "mAttackTime": 1, "mParticle": )" + Res("archetypes", "TestSpore.arc") + "}")) +
-         "," +
-         Flyer("StillMoth", -5, 5,
-               Comp("Moth", R"({"mEndOffset": {"x": 0, "y": 0}, "mHeightVariation": 1, "mVariationVelocity": 1,
-                   "mVelocity": 1, "mAttackTime": 100, "mParticle": )" + Res("archetypes", "TestSpore.arc") + "}")) +
-         "," + Player(40, 0));
+    Open(
+        Flyer("Moth", 2, 5,
+              Comp("Moth", R"({"mEndOffset": {"x": 1, "y": 0}, "mHeightVariation": 0, "mVariationVelocity": 1,
+                   "mVelocity": 1, "mAttackTime": 1, "mParticle": )" +
+                               Res("archetypes", "TestSpore.arc") + "}")) +
+        "," +
+        Flyer("StillMoth", -5, 5,
+              Comp("Moth", R"({"mEndOffset": {"x": 0, "y": 0}, "mHeightVariation": 1, "mVariationVelocity": 1,
+                   "mVelocity": 1, "mAttackTime": 100, "mParticle": )" +
+                               Res("archetypes", "TestSpore.arc") + "}")) +
+        "," + Player(40, 0));
     Moth* moth = Find("Moth")->GetComponent<Moth>();
     // The first turn: the first step whose sum of 1/20 passes the path's length 1.
     int turn = 0;
@@ -153,7 +164,8 @@ TEST_F(FlyersTest, TheMothWalksItsPathTurnsAndDropsEvery61stUpdate) {
     for (GameObject* object : ObjectManager::GetInstance()->mActiveVec)
         if (object->mName == "Spore") {
             EXPECT_FLOAT_EQ(object->GetComponent<Transform>()->mPosition.x, moth->pTransform->mPosition.x);
-            EXPECT_FLOAT_EQ(object->GetComponent<Transform>()->mPosition.y, moth->pTransform->mPosition.y - 2);
+            EXPECT_FLOAT_EQ(object->GetComponent<Transform>()->mPosition.y,
+                            moth->pTransform->mPosition.y - 2);
         }
     const Transform* still = Find("StillMoth")->GetComponent<Transform>();
     EXPECT_FLOAT_EQ(still->mPosition.x, -5.0f) << "a path of no length keeps the moth at its start";
@@ -162,9 +174,11 @@ TEST_F(FlyersTest, TheMothWalksItsPathTurnsAndDropsEvery61stUpdate) {
 
 TEST_F(FlyersTest, TheWaspChasesOnlyAPlayerInRangeThatItsRayMeetsFirst) {
     Open(Flyer("Wasp", 0, 3,
-               Comp("Wasp", R"({"mVariation": {"x": 1, "y": 0}, "mVelocity": {"x": 2, "y": 0}, "mAttackRange": 3,
+               Comp("Wasp",
+                    R"({"mVariation": {"x": 1, "y": 0}, "mVelocity": {"x": 2, "y": 0}, "mAttackRange": 3,
                    "mAttackVelocity": 0.01})")) +
-         "," + Player(20, 3) + "," + Object("Curtain", 4, At(100, 3) + "," + Shapes(Box(4, 0, 0, 0.2f, 3, true))));
+         "," + Player(20, 3) + "," +
+         Object("Curtain", 4, At(100, 3) + "," + Shapes(Box(4, 0, 0, 0.2f, 3, true))));
     Wasp* wasp = Find("Wasp")->GetComponent<Wasp>();
     Animator* animator = wasp->pAnimator;
     struct Row {
@@ -172,12 +186,10 @@ TEST_F(FlyersTest, TheWaspChasesOnlyAPlayerInRangeThatItsRayMeetsFirst) {
         float dx, curtainDx;
         bool chases;
     };
-    const Row rows[] = {{"out of range", 4, 100, false},
-                        {"exactly at the range", 3, 100, false},
-                        {"behind a trigger", 2, 1, false},
-                        {"on the wasp (no direction, no ray)", 0, 100, false},
-                        {"in range and in sight", 2, 100, true},
-                        {"again out of range", 5, 100, false}};
+    const Row rows[] = {
+        {"out of range", 4, 100, false},         {"exactly at the range", 3, 100, false},
+        {"behind a trigger", 2, 1, false},       {"on the wasp (no direction, no ray)", 0, 100, false},
+        {"in range and in sight", 2, 100, true}, {"again out of range", 5, 100, false}};
     for (const Row& row : rows) {
         const Vec2 at = wasp->pTransform->mPosition;
         Put("Player", at.x + row.dx, at.y);

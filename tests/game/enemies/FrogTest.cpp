@@ -1,7 +1,6 @@
 // The frog through the session: when it attacks, the update of its wind-up and of its shot, how it
 // throws, and when it goes back to idle.
 #include "EnemyFixture.h"
-
 #include "audio/AudioEmitter.h"
 #include "core/GameObject.h"
 #include "core/ObjectManager.h"
@@ -21,17 +20,22 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         // The test's shot (group 2) touches nothing physically, so it never pushes the player away.
-        WriteResource("archetypes/TestFrogShot.arc",
-                      Object("TestShot", 4, At(0, 0) + "," + Body(true) + "," + Shapes(Box(2, 0, 0, 0.2f, 0.2f))));
+        WriteResource(
+            "archetypes/TestFrogShot.arc",
+            Object("TestShot", 4, At(0, 0) + "," + Body(true) + "," + Shapes(Box(2, 0, 0, 0.2f, 0.2f))));
         // The frog floats (no gravity) at (0, 1), so distances to a player at its height are exact.
         Open(Object("Frog", 1,
                     At(0, 1) + "," + Body(false) + "," + Shapes(Box(1, 0, 0, 0.8f, 0.6f)) + "," +
-                        Comp("Animator", R"({"mColumns": 1})") + "," + Comp("Sprite", R"({"mIsVisible": true})") + "," +
-                        Comp("Frog", R"({"mRange": 5, "mFireRate": 2, "mBullet": )" + Res("archetypes", "TestFrogShot.arc") + "}")) +
+                        Comp("Animator", R"({"mColumns": 1})") + "," +
+                        Comp("Sprite", R"({"mIsVisible": true})") + "," +
+                        Comp("Frog", R"({"mRange": 5, "mFireRate": 2, "mBullet": )" +
+                                         Res("archetypes", "TestFrogShot.arc") + "}")) +
              "," + Player(20, 1) + "," + Wall("Wall", 100, 1, 0.5f, 3) + "," + Wall("Ground", 0, -1, 60, 1));
         pFrog = Find("Frog")->GetComponent<Frog>();
     }
-    void Put(const std::string& name, float x, float y) { Find(name)->GetComponent<Transform>()->mPosition = {x, y}; }
+    void Put(const std::string& name, float x, float y) {
+        Find(name)->GetComponent<Transform>()->mPosition = {x, y};
+    }
     std::string State() { return Current(pFrog->mMachine); }
     static int Shots() {
         int n = 0;

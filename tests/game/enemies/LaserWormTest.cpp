@@ -1,16 +1,15 @@
 // The laser worm and its beam through the session: what it detects, its cycle, the beam's growth and
 // stop, its picture (strip third, length, caps), and everything back in place after the cooldown.
-#include "EnemyFixture.h"
-
 #include <glad/gl.h>
 #include <stb_image_write.h>
 
 #include <array>
-#include <functional>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
+#include "EnemyFixture.h"
 #include "core/GameObject.h"
 #include "core/ObjectManager.h"
 #include "core/Transform.h"
@@ -24,10 +23,11 @@ using namespace enemytest;
 namespace {
 
 using Rgb = std::array<int, 3>;
-const Rgb kThirds[3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};          // rows of the body, top first
-const Rgb kColumns[3] = {{255, 255, 0}, {255, 0, 255}, {0, 255, 255}};   // columns of the caps
+const Rgb kThirds[3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};         // rows of the body, top first
+const Rgb kColumns[3] = {{255, 255, 0}, {255, 0, 255}, {0, 255, 255}};  // columns of the caps
 
-void WritePng(const std::filesystem::path& path, int width, int height, const std::function<Rgb(int, int)>& color) {
+void WritePng(const std::filesystem::path& path, int width, int height,
+              const std::function<Rgb(int, int)>& color) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -44,7 +44,8 @@ void WritePng(const std::filesystem::path& path, int width, int height, const st
 
 std::string LaserStates(int range) {
     return Machine({PlainState("LaserPatrol", R"({"Range": )" + std::to_string(range) + "}"),
-                    PlainState("LaserPreAttack", R"({"dummy": 0})"), PlainState("LaserAttack", R"({"mTimer": 1, "mOffset": 1})"),
+                    PlainState("LaserPreAttack", R"({"dummy": 0})"),
+                    PlainState("LaserAttack", R"({"mTimer": 1, "mOffset": 1})"),
                     PlainState("LaserCooldown", R"({"mTimer": 0.5})")},
                    "LaserPatrol");
 }
@@ -53,7 +54,8 @@ std::string LaserStates(int range) {
 std::string LaserWorm() {
     return Object("LaserWorm", 1,
                   At(0, 1) + "," + Shapes(Box(1, 0, 0, 0.8f, 0.5f)) + "," +
-                      Comp("Animator", R"({"mColumns": 1})") + "," + Comp("Sprite", R"({"mIsVisible": true, "mFlipX": true})") + "," +
+                      Comp("Animator", R"({"mColumns": 1})") + "," +
+                      Comp("Sprite", R"({"mIsVisible": true, "mFlipX": true})") + "," +
                       Comp("LaserW", R"({"LaserBehavior": )" + LaserStates(5) + R"(, "LaserSpeed": 10})"));
 }
 
@@ -69,7 +71,9 @@ protected:
             WritePng(textures / cap, 96, 32, [](int x, int) { return kColumns[x / 32]; });
     }
     LaserW* Worm() { return Find("LaserWorm")->GetComponent<LaserW>(); }
-    void Put(const std::string& name, float x, float y) { Find(name)->GetComponent<Transform>()->mPosition = {x, y}; }
+    void Put(const std::string& name, float x, float y) {
+        Find(name)->GetComponent<Transform>()->mPosition = {x, y};
+    }
 };
 
 TEST_F(LaserWormTest, WhatTheWormDetects) {
@@ -88,7 +92,7 @@ TEST_F(LaserWormTest, WhatTheWormDetects) {
                         {"on the worm (no direction, no ray)", 0, 1, false, false}};
     for (std::size_t i = 0; i < std::size(rows); ++i)
         WriteLevel("laser" + std::to_string(i), LaserWorm() + "," + Player(rows[i].x, rows[i].y) + "," +
-                                                     Wall("Wall", rows[i].wall ? 2.5f : 100, 1, 0.3f, 3));
+                                                    Wall("Wall", rows[i].wall ? 2.5f : 100, 1, 0.3f, 3));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         OpenLevel("laser" + std::to_string(i));
         Frame(3);
@@ -119,7 +123,8 @@ TEST_F(LaserWormTest, TheCycleSwellsFiresABeamThatStopsNearAWallAndPutsEverythin
     const float length = 0.85f * (wallFace - beam->mOrigin.x);
     EXPECT_NEAR(beamObject->GetComponent<Transform>()->mSize.x, length, 1e-4f);
     Frame(3);
-    EXPECT_NEAR(beamObject->GetComponent<Transform>()->mSize.x, length, 1e-4f) << "a stopped beam grows no more";
+    EXPECT_NEAR(beamObject->GetComponent<Transform>()->mSize.x, length, 1e-4f)
+        << "a stopped beam grows no more";
 
     // The picture: the body shows the third of its frame along its whole length, the caps a column.
     GraphicsManager* graphics = GraphicsManager::GetInstance();
@@ -127,8 +132,8 @@ TEST_F(LaserWormTest, TheCycleSwellsFiresABeamThatStopsNearAWallAndPutsEverythin
         unsigned char c[4] = {};
         glReadBuffer(GL_BACK);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(static_cast<int>(960 + (x - 3) * 128), static_cast<int>(540 + (y - 1) * 128), 1, 1, GL_RGBA,
-                     GL_UNSIGNED_BYTE, c);
+        glReadPixels(static_cast<int>(960 + (x - 3) * 128), static_cast<int>(540 + (y - 1) * 128), 1, 1,
+                     GL_RGBA, GL_UNSIGNED_BYTE, c);
         return Rgb{c[0], c[1], c[2]};
     };
     std::vector<Rgb> bodies;
@@ -141,7 +146,8 @@ TEST_F(LaserWormTest, TheCycleSwellsFiresABeamThatStopsNearAWallAndPutsEverythin
         bodies.push_back(body);
         EXPECT_EQ(pixel(end + 0.35f, 1), (Rgb{0, 0, 0})) << "nothing past the end cap";
         const Animator* cap = beam->pStartCap->GetComponent<Animator>();
-        EXPECT_EQ(pixel(beam->mOrigin.x, 1), kColumns[cap->mFrames[cap->mCurrentFrame].mFrame]) << "start cap";
+        EXPECT_EQ(pixel(beam->mOrigin.x, 1), kColumns[cap->mFrames[cap->mCurrentFrame].mFrame])
+            << "start cap";
         const Animator* endCap = beam->pEndCap->GetComponent<Animator>();
         EXPECT_EQ(pixel(end, 1), kColumns[endCap->mFrames[endCap->mCurrentFrame].mFrame]) << "end cap";
     }

@@ -1,7 +1,6 @@
 // The three shots, contact by contact: who dies, who is paralysed, when the shot ends; delivered as
 // the physics step delivers them, one event at a time.
 #include "EnemyFixture.h"
-
 #include "core/GameObject.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
@@ -27,32 +26,39 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         const std::string solid = Shapes(Box(8, 0, 0, 0.3f, 0.3f) + "," + Box(8, 0.2f, 0, 0.1f, 0.1f));
-        WriteResource("archetypes/TestShot.arc", Object("Shot", 4, At(0, 50) + "," + Body(false) + "," + solid + "," +
-                                                                      Comp("Projectile", R"({"mDealDamage": true})")));
+        WriteResource("archetypes/TestShot.arc", Object("Shot", 4,
+                                                        At(0, 50) + "," + Body(false) + "," + solid + "," +
+                                                            Comp("Projectile", R"({"mDealDamage": true})")));
         WriteResource("archetypes/TestStunShot.arc",
-                      Object("Shot", 4, At(0, 50) + "," + Body(false) + "," + solid + "," +
-                                            Comp("Projectile", R"({"mDealDamage": false})")));
-        WriteResource("archetypes/TestDust.arc",
-                      Object("Dust", 4,
-                             At(0, 50) + "," + Body(false) + "," + solid + "," + Comp("Light", R"({"mIntensity": 2})") +
-                                 "," + Comp("ParticleSystem", R"({"mParticleEmit": [{"mEmitRate": 5}, {"mEmitRate": 3}]})") +
-                                 "," +
-                                 Comp("ProjectileParticle",
-                                      R"({"mDealDamage": true, "mVelocity": {"x": 0, "y": 0}, "mTimeAfterCollision": 0.05})")));
+                      Object("Shot", 4,
+                             At(0, 50) + "," + Body(false) + "," + solid + "," +
+                                 Comp("Projectile", R"({"mDealDamage": false})")));
+        WriteResource(
+            "archetypes/TestDust.arc",
+            Object(
+                "Dust", 4,
+                At(0, 50) + "," + Body(false) + "," + solid + "," + Comp("Light", R"({"mIntensity": 2})") +
+                    "," +
+                    Comp("ParticleSystem", R"({"mParticleEmit": [{"mEmitRate": 5}, {"mEmitRate": 3}]})") +
+                    "," +
+                    Comp(
+                        "ProjectileParticle",
+                        R"({"mDealDamage": true, "mVelocity": {"x": 0, "y": 0}, "mTimeAfterCollision": 0.05})")));
         WriteResource("archetypes/TestFrogShot.arc",
                       Object("FrogShot", 4,
                              At(0, 50) + "," + Body(false) + "," + solid + "," +
-                                 Comp("FrogProjectile", R"({"mParticles": )" + Res("archetypes", "TestSplash.arc") + "}")));
+                                 Comp("FrogProjectile",
+                                      R"({"mParticles": )" + Res("archetypes", "TestSplash.arc") + "}")));
         WriteResource("archetypes/TestSplash.arc", Object("Splash", 4, At(0, 0)));
         Open(Player(0, 0) + "," + Object("Hero", 0, At(5, 0) + "," + Comp("PlayerMovement", "{}")) + "," +
              Object("Frog", 1, At(10, 0)) + "," + Wall("Wall", 20, 0, 1, 1));
     }
 
     GameObject* Spawn(const char* kind) {
-        const std::string name = kind == kShot        ? "TestShot.arc"
-                                 : kind == kStunShot  ? "TestStunShot.arc"
-                                 : kind == kDust      ? "TestDust.arc"
-                                                      : "TestFrogShot.arc";
+        const std::string name = kind == kShot       ? "TestShot.arc"
+                                 : kind == kStunShot ? "TestStunShot.arc"
+                                 : kind == kDust     ? "TestDust.arc"
+                                                     : "TestFrogShot.arc";
         return ObjectManager::GetInstance()->Instantiate(ResourceManager::GetInstance()->GetResource(name));
     }
     void Touch(GameObject* shot, const std::string& other, int otherShape, bool ghost) {

@@ -1,9 +1,8 @@
 // The screamer through the session: a cycle per trigger and cooldown, the shot it throws, and what
 // never triggers it.
-#include "EnemyFixture.h"
-
 #include <algorithm>
 
+#include "EnemyFixture.h"
 #include "audio/AudioEmitter.h"
 #include "core/GameObject.h"
 #include "core/ObjectManager.h"
@@ -22,19 +21,28 @@ class ScreamerTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        const std::string machine = Machine({AnimState("ScreamerIdle"), AnimState("ScreamerCast", R"(, "mCastTime": 0.2)"),
-                                             AnimState("ScreamerScream", R"(, "mCastTime": 0.1)")},
-                                            "ScreamerIdle");
+        const std::string machine =
+            Machine({AnimState("ScreamerIdle"), AnimState("ScreamerCast", R"(, "mCastTime": 0.2)"),
+                     AnimState("ScreamerScream", R"(, "mCastTime": 0.1)")},
+                    "ScreamerIdle");
         // Shape 0 the body, shape 1 the trigger area from x -3 to 3.
-        Open(Object("Screamer", 1,
-                    At(0, 1) + "," + Shapes(Box(1, 0, 0, 0.6f, 0.8f) + "," + Box(8, 0, 0, 6, 2, true)) + "," +
-                        Comp("Sprite", R"({"mIsVisible": true})") + "," + Comp("Animator", R"({"mColumns": 1})") + "," +
-                        Comp("Screamer", R"({"SMScreamerBehaviour": )" + machine +
-                                             R"(, "mProjectileOffset": {"x": 0.5, "y": 0.2}, "mProjectileVel": 6, "mCooldownTime": 1})")) +
-             "," + Player(20, 1) + "," + Object("Crate", 4, At(30, 1) + "," + Body(false) + "," + Shapes(Box(4, 0, 0, 0.5f, 0.5f))));
+        Open(
+            Object(
+                "Screamer", 1,
+                At(0, 1) + "," + Shapes(Box(1, 0, 0, 0.6f, 0.8f) + "," + Box(8, 0, 0, 6, 2, true)) + "," +
+                    Comp("Sprite", R"({"mIsVisible": true})") + "," + Comp("Animator", R"({"mColumns": 1})") +
+                    "," +
+                    Comp(
+                        "Screamer",
+                        R"({"SMScreamerBehaviour": )" + machine +
+                            R"(, "mProjectileOffset": {"x": 0.5, "y": 0.2}, "mProjectileVel": 6, "mCooldownTime": 1})")) +
+            "," + Player(20, 1) + "," +
+            Object("Crate", 4, At(30, 1) + "," + Body(false) + "," + Shapes(Box(4, 0, 0, 0.5f, 0.5f))));
         pScreamer = Find("Screamer")->GetComponent<Screamer>();
     }
-    void Put(const std::string& name, float x, float y) { Find(name)->GetComponent<Transform>()->mPosition = {x, y}; }
+    void Put(const std::string& name, float x, float y) {
+        Find(name)->GetComponent<Transform>()->mPosition = {x, y};
+    }
     static std::vector<GameObject*> Shots() {
         std::vector<GameObject*> shots;
         for (GameObject* object : ObjectManager::GetInstance()->mActiveVec)
@@ -48,8 +56,9 @@ TEST_F(ScreamerTest, StayingInTheAreaScreamsOncePerCooldown) {
     Frame(5);
     Put("Player", 2, 1);
     const std::vector<std::string> seen = Sequence(pScreamer->SMScreamerBehaviour, 90);
-    EXPECT_EQ(seen, (std::vector<std::string>{"ScreamerIdle", "ScreamerCast", "ScreamerScream", "ScreamerIdle",
-                                              "ScreamerCast", "ScreamerScream", "ScreamerIdle"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"ScreamerIdle", "ScreamerCast", "ScreamerScream", "ScreamerIdle",
+                                        "ScreamerCast", "ScreamerScream", "ScreamerIdle"}));
     AudioEmitter* emitter = pScreamer->pEmitter;
     ASSERT_NE(emitter, nullptr);
     EXPECT_EQ(emitter->pSound, ResourceManager::GetInstance()->Find("Screamer.wav"));

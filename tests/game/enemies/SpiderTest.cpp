@@ -1,9 +1,8 @@
 // The spider through the session: the sequence of its states on a small level, what detects and what
 // does not, and the contacts of its body and sensor.
-#include "EnemyFixture.h"
-
 #include <algorithm>
 
+#include "EnemyFixture.h"
 #include "core/GameObject.h"
 #include "core/Transform.h"
 #include "game/enemies/Spider.h"
@@ -18,11 +17,14 @@ namespace {
 // The nest: a trigger of group 8 (it ignores the spider's group 1, so the hanging spider touches
 // nothing) from x -4 to 4 and y 2 to 10, the spider hanging at (0, 6), ground from y -0.5 to 0.5.
 std::string Nest(const std::string& spiderStates) {
-    const std::string spider = Object(
-        "Spider", 1,
-        At(0, 0) + "," + Body(false) + "," + Shapes(Box(1, 0, 0, 0.5f, 0.5f)) + "," + Comp("Sprite", R"({"mIsVisible": true})") +
-            "," + Comp("Animator", R"({"mColumns": 1})") + "," + Comp("Spider", R"({"SMSpiderBehaviour": )" + spiderStates + "}"));
-    return Object("Nest", 4, At(0, 6) + "," + Shapes(Box(8, 0, 0, 8, 8, true)) + "," + Comp("SpiderSensor", R"({"Dummy": false})"),
+    const std::string spider =
+        Object("Spider", 1,
+               At(0, 0) + "," + Body(false) + "," + Shapes(Box(1, 0, 0, 0.5f, 0.5f)) + "," +
+                   Comp("Sprite", R"({"mIsVisible": true})") + "," + Comp("Animator", R"({"mColumns": 1})") +
+                   "," + Comp("Spider", R"({"SMSpiderBehaviour": )" + spiderStates + "}"));
+    return Object("Nest", 4,
+                  At(0, 6) + "," + Shapes(Box(8, 0, 0, 8, 8, true)) + "," +
+                      Comp("SpiderSensor", R"({"Dummy": false})"),
                   spider) +
            "," + Wall("Ground", 0, 0, 40, 1);
 }
@@ -57,8 +59,9 @@ TEST_F(SpiderTest, TheBodyEnteringTheSensorDropsItThenItRunsJumpsAndBites) {
 
     MovePlayer(2, 2.5f);
     std::vector<std::string> seen = Sequence(spider->SMSpiderBehaviour, 600);
-    const std::vector<std::string> expected{"SpiderIdle", "SpiderStartFall", "SpiderFall", "SpiderStun", "SpiderIdle",
-                                            "SpiderRun",  "SpiderPreJump",   "SpiderJump", "SpiderBite", "SpiderIdle"};
+    const std::vector<std::string> expected{"SpiderIdle", "SpiderStartFall", "SpiderFall",    "SpiderStun",
+                                            "SpiderIdle", "SpiderRun",       "SpiderPreJump", "SpiderJump",
+                                            "SpiderBite", "SpiderIdle"};
     ASSERT_GE(seen.size(), expected.size());
     seen.resize(expected.size());
     EXPECT_EQ(seen, expected);
@@ -72,7 +75,8 @@ TEST_F(SpiderTest, OnlyTheBodyInsideTheSensorCounts) {
         bool detected;
     };
     // The sensor's bottom edge is y = 2: a player 0.5 below it reaches it with the head sensor only.
-    const Row rows[] = {{"outside", 20, 2.5f, false}, {"head sensor only", 2, 1.5f, false}, {"body inside", 2, 2.5f, true}};
+    const Row rows[] = {
+        {"outside", 20, 2.5f, false}, {"head sensor only", 2, 1.5f, false}, {"body inside", 2, 2.5f, true}};
     Spider* spider = OpenNest(20, 2.5f);
     ASSERT_NE(spider, nullptr);
     for (const Row& row : rows) {
