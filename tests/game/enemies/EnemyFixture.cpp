@@ -1,5 +1,9 @@
 #include "EnemyFixture.h"
 
+#include <json/json.h>
+
+#include <fstream>
+
 #include "audio/sound/SoundLibrary.h"
 #include "core/Component.h"
 #include "core/EngineService.h"
@@ -93,6 +97,25 @@ std::string Player(float x, float y, bool controller) {
                Box(0, 0, 0.5f, 0.4f, 0.1f, true));
     if (controller) components += "," + Comp("PlayerMovement", "{}");
     return Object("Player", 0, components);
+}
+
+std::string RealPlayer(float x, float y) {
+    std::ifstream file(testsupport::BuiltResources() / "levels" / "v_1.level");
+    Json::Value level;
+    Json::CharReaderBuilder reader;
+    std::string errors;
+    if (!Json::parseFromStream(reader, file, &level, &errors)) ADD_FAILURE() << "v_1.level: " << errors;
+    for (Json::Value& object : level["mActiveVec"]) {
+        if (object["mName"].asString() != "Player") continue;
+        Json::Value& position = object["mComponents"]["Transform"]["value"]["mPosition"];
+        position["x"] = x;
+        position["y"] = y;
+        Json::StreamWriterBuilder writer;
+        writer["indentation"] = "";
+        return Json::writeString(writer, object);
+    }
+    ADD_FAILURE() << "v_1.level has no \"Player\"";
+    return Player(x, y);
 }
 
 std::string Wall(const std::string& name, float x, float y, float w, float h) {

@@ -39,6 +39,8 @@ std::string AnimState(const std::string& name, const std::string& extra = "");
 std::string PlainState(const std::string& name, const std::string& members = "{}");
 std::string Machine(const std::vector<std::string>& states, const std::string& initial);
 std::string Player(float x, float y, bool controller = false);
+// The shipped "Player" (the object of the level "v_1", controller, sheets and all) put at (x, y).
+std::string RealPlayer(float x, float y);
 // A static solid box of group 4 (ground, walls).
 std::string Wall(const std::string& name, float x, float y, float w, float h);
 

@@ -87,7 +87,8 @@ struct LevelRule {
     std::vector<std::string> enemies;  // component names that must be placed
     const char* exit;
 };
-const LevelRule kLevels[] = {{"cave", {"EarthW", "LaserW", "Screamer", "Spirit"}, "meadow"},
+const LevelRule kLevels[] = {{"v_1", {"Spider", "SpiderSensor", "WildBoar", "Frog"}, nullptr},
+                             {"cave", {"EarthW", "LaserW", "Screamer", "Spirit"}, "meadow"},
                              {"meadow", {"Moth", "Wasp", "Bear"}, "ardo_cutscene"}};
 
 TEST(EnemyLevels, MachinesZonesAndBooleansAreStated) {
@@ -155,6 +156,8 @@ TEST(EnemyLevels, MachinesZonesAndBooleansAreStated) {
             });
         for (const std::string& enemy : level.enemies)
             EXPECT_GE(placed[enemy], 1) << level.name << " places no " << enemy;
+        // v_1's exit, checkpoints and powers belong to the forest's own rules.
+        if (!level.exit) continue;
         EXPECT_EQ(exit, level.exit) << level.name;
         // A checkpoint lies before every enemy (to its left, the way the level is walked).
         for (float enemyX : enemyXs) {
@@ -177,8 +180,8 @@ TEST(EnemyLevels, MachinesZonesAndBooleansAreStated) {
 
 class EnemyLevelRun : public EnemyTest {};
 
-TEST_F(EnemyLevelRun, BothLevelsOpenAndRunWithTheirEnemies) {
-    for (const char* name : {"cave", "meadow"}) {
+TEST_F(EnemyLevelRun, TheLevelsOpenAndRunWithTheirEnemies) {
+    for (const char* name : {"v_1", "cave", "meadow"}) {
         OpenLevel(name);
         ASSERT_NE(Find("Player"), nullptr) << name;
         Frame(120);
