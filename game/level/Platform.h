@@ -13,6 +13,7 @@
 // JSON: "mSinkDistance", "mSinkSpeed", "mSpeed", each read only when present.
 #include "core/Component.h"
 #include "core/Math.h"
+#include "game/player/PlayerMovement.h"
 
 class Transform;
 class RigidBody;
@@ -21,7 +22,8 @@ class Collider;
 struct CollisionStarted;
 struct CollisionEnded;
 
-class Platform : public Component {
+// A PlayerCarrier, so that the controller hands the player over when he digs into or out of it.
+class Platform : public Component, public PlayerCarrier {
 public:
     static RTTI sRTTI;
     explicit Platform(GameObject* owner) : Component(owner) {}
@@ -42,8 +44,11 @@ public:
     // controller calls PlayerLands and PlayerLeaves itself when it enters or leaves earth).
     void OnCollisionStarted(CollisionStarted* event);
     void OnCollisionEnded(CollisionEnded* event);
-    void PlayerLands(GameObject* player);
+    void PlayerLands(GameObject* player) override;
     void PlayerLeaves();
+    // The carrier side seen by the controller.
+    bool IsPlayerOn() const override { return mPlayerOn; }
+    void PlayerLeaves(GameObject* /*player*/) override { PlayerLeaves(); }
 
     Transform* pTransform = nullptr;
     RigidBody* pRigidBody = nullptr;

@@ -1,143 +1,15 @@
-// Moving platforms and patrols, read from level JSON and moved by the real physics step: travel and
-// reversal, sinking and rising (the sink part of the velocity always pairs up), who makes a platform
-// sink, carrying the player, and the patrol's turns.
-#include <gtest/gtest.h>
-#include <json/json.h>
-
+// Moving platforms, read from level JSON and moved by the real physics step: travel and reversal,
+// sinking and rising (the sink part of the velocity always pairs up), who makes a platform sink,
+// carrying the player, and the guards around a player who is missing parts or dies.
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/EventManager.h"
-#include "core/GameObject.h"
-#include "core/ObjectManager.h"
-#include "core/ResourceManager.h"
-#include "core/Transform.h"
-#include "core/UpdateList.h"
-#include "core/Window.h"
-#include "game/level/Platform.h"
-#include "game/level/SimplePatrol.h"
-#include "game/player/PlayerMovement.h"
-#include "graphics/GraphicsManager.h"
-#include "graphics/Sprite.h"
-#include "physics/Collider.h"
-#include "physics/CollisionEvents.h"
-#include "physics/OverrideStats.h"
-#include "physics/PhysicsManager.h"
-#include "physics/RigidBody.h"
-#include "support/TestSupport.h"
+#include "PlatformFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-// The physics step moves a body by velocity x this per frame.
-constexpr float kStep = 1.0f / 120.0f;
-
-Json::Value Parse(const std::string& text) {
-    Json::Value value;
-    std::string errors;
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << errors << text;
-    return value;
-}
-
-// An object in level form: name, the "mComponents" entries as "Type": value pairs, and an optional
-// first child (itself in this form, possibly with siblings).
-std::string Obj(const std::string& name, const std::vector<std::pair<std::string, std::string>>& components,
-                const std::string& firstChild = "0", const std::string& sibling = "0") {
-    std::string text = R"({"mName": ")" + name +
-                       R"(", "mIsAlive": true, "mIsActive": true, "pFirstChild": )" + firstChild +
-                       R"(, "pSibling": )" + sibling + R"(, "mComponents": {)";
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        if (i) text += ", ";
-        text += "\"" + components[i].first + R"(": {"name": ")" + components[i].first + R"(", "value": )" +
-                components[i].second + "}";
-    }
-    return text + "}}";
-}
-
-std::string At(float x, float y) {
-    return R"({"mPosition": {"x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) + "}}";
-}
-
-class LevelMotionTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        mWorkspace = std::make_unique<testsupport::TempWorkspace>(testsupport::BuiltResources());
-        Window::GetInstance();
-        GraphicsManager::GetInstance();
-        ResourceManager::GetInstance()->Init();
-        PhysicsManager::GetInstance();
-    }
-    void TearDown() override {
-        ObjectManager::GetInstance()->DestroyAll();
-        GraphicsManager::GetInstance()->Clear();
-        PhysicsManager::GetInstance()->Clear();
-        mWorkspace.reset();
-    }
-
-    static GameObject* Read(const std::string& text) {
-        GameObject* object = ObjectManager::GetInstance()->CreateObject();
-        object->FromJson(Parse(text));
-        return object;
-    }
-
-    // A platform at (x, y) whose markers sit at the given offsets; a box of 3 x 0.5.
-    static Platform* MakePlatform(Vec2 at, Vec2 point1, Vec2 point2, const std::string& values) {
-        const std::string points = Obj("ControlPoint 1", {{"Transform", At(point1.x, point1.y)}}, "0",
-                                       Obj("ControlPoint 2", {{"Transform", At(point2.x, point2.y)}}));
-        GameObject* object = Read(Obj("Lift",
-                                      {{"Transform", At(at.x, at.y)},
-                                       {"Collider", R"({"mColliders": [{"mShape": 0, "mGroup": 4,
-                                                       "mSize": {"x": 3, "y": 0.5}}]})"},
-                                       {"RigidBody", "{}"},
-                                       {"Platform", values}},
-                                      points));
-        return object->GetComponent<Platform>();
-    }
-
-    // A "Player" with a body and the five sensor shapes, all ghosts so nothing is pushed: shape i sits
-    // at offsets[i] from the player, each 0.5 x 0.5. Without gravity unless asked.
-    static GameObject* MakePlayer(Vec2 at, const std::vector<Vec2>& offsets, bool controller = true,
-                                  const std::string& name = "Player") {
-        std::string shapes;
-        for (std::size_t i = 0; i < offsets.size(); ++i) {
-            if (i) shapes += ", ";
-            shapes +=
-                R"({"mShape": 0, "mGroup": 0, "mGhost": true, "mSize": {"x": 0.5, "y": 0.5}, "mPosition": {"x": )" +
-                std::to_string(offsets[i].x) + R"(, "y": )" + std::to_string(offsets[i].y) + "}}";
-        }
-        std::vector<std::pair<std::string, std::string>> components{
-            {"Transform", At(at.x, at.y)},
-            {"Collider", R"({"mColliders": [)" + shapes + "]}"},
-            {"RigidBody", "{}"}};
-        if (controller) components.push_back({"PlayerMovement", "{}"});
-        return Read(Obj(name, components));
-    }
-
-    // The level's start: Start for every listed component, in list order, except the player's
-    // controller, whose own behaviour is not under test here.
-    static void StartAll() {
-        std::vector<Component*> entries = UpdateList::GetInstance()->mEntries;
-        for (Component* component : entries)
-            if (!dynamic_cast<PlayerMovement*>(component)) component->Start();
-    }
-    // One frame as the session runs it, the controller left out: the update list, the physics step
-    // (with its collision events), the clean-up.
-    static void Frame() {
-        std::vector<Component*> entries = UpdateList::GetInstance()->mEntries;
-        for (Component* component : entries)
-            if (!dynamic_cast<PlayerMovement*>(component) && component->pOwner->mIsAlive) component->Update();
-        PhysicsManager::GetInstance()->Update();
-        ObjectManager::GetInstance()->Cleanup();
-    }
-    static Transform* TransformOf(GameObject* object) { return object->GetComponent<Transform>(); }
-    static RigidBody* BodyOf(GameObject* object) { return object->GetComponent<RigidBody>(); }
-
-    std::unique_ptr<testsupport::TempWorkspace> mWorkspace;
-};
+using namespace leveltest;
 
 // ---- Platform: markers and travel ----------------------------------------------------------------
 
@@ -485,124 +357,18 @@ TEST_F(LevelMotionTest, APlayerWithoutABodyIsNotCarriedAndSaidOnce) {
     EXPECT_EQ(BodyOf(platform->pOwner)->mVelocity.y, -1.0f);
 }
 
-// ---- SimplePatrol --------------------------------------------------------------------------------
-
-TEST_F(LevelMotionTest, PatrolTurnsAtEachEndByItsOutwardTestsAndMirrorsOnTheWayBack) {
-    struct Case {
-        const char* what;
-        Vec2 move;
-        float speed;
-    };
-    const Case cases[] = {
-        {"right", {3, 0}, 6},
-        {"left", {-2, 0}, 3},
-        {"down only: the x test always holds", {0, -1.5f}, 4},
-        {"slanted", {2, 1}, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GameObject* hedgehog =
-            Read(Obj("Hedgehog", {{"Transform", At(1, 2)},
-                                  {"Sprite", "{}"},
-                                  {"Collider", R"({"mColliders": [{"mGhost": true}]})"},
-                                  {"RigidBody", "{}"},
-                                  {"SimplePatrol", R"({"Move": {"x": )" + std::to_string(c.move.x) +
-                                                       R"(, "y": )" + std::to_string(c.move.y) +
-                                                       R"(}, "Speed": )" + std::to_string(c.speed) + "}"}}));
-        SimplePatrol* patrol = hedgehog->GetComponent<SimplePatrol>();
-        Sprite* sprite = hedgehog->GetComponent<Sprite>();
-        StartAll();
-        const Vec2 start{1, 2};
-        const Vec2 end = start + c.move;
-        EXPECT_EQ(patrol->mStartPoint, start);
-        EXPECT_EQ(patrol->mEndPoint, end);
-        // Reached when every axis that moves has got to (or past) the end, judged from the outside.
-        auto reached = [](float position, float goal, float outward) {
-            return outward == 0 || (outward > 0 ? position >= goal : position <= goal);
-        };
-        const Transform* transform = TransformOf(hedgehog);
-        const float length = std::sqrt(c.move.x * c.move.x + c.move.y * c.move.y);
-        const int leg = static_cast<int>(std::ceil(length / (c.speed * kStep)));
-        for (int turn = 0; turn < 4; ++turn) {
-            const bool outward = turn % 2 == 0;
-            int frames = 0;
-            while (patrol->mReturning != outward && frames < leg + 3) {
-                const Vec2 seen = transform->mPosition;
-                Frame();
-                ++frames;
-                const Vec2 goal = outward ? end : start;
-                const Vec2 away = outward ? c.move : -c.move;
-                const bool there = reached(seen.x, goal.x, away.x) && reached(seen.y, goal.y, away.y);
-                ASSERT_EQ(patrol->mReturning == outward, there) << "turn " << turn << " frame " << frames;
-            }
-            EXPECT_GE(frames, leg - 1) << "turn " << turn;
-            EXPECT_LE(frames, leg + 2) << "turn " << turn;
-            EXPECT_EQ(sprite->mFlipX, outward);
-            EXPECT_EQ(patrol->mTarget, outward ? start : end);
-            // Still at the speed, or standing for the one frame it stood exactly on the end.
-            const Vec2 v = BodyOf(hedgehog)->mVelocity;
-            const float speed = std::sqrt(v.x * v.x + v.y * v.y);
-            EXPECT_TRUE(speed == 0 || std::fabs(speed - c.speed) < 1e-4f) << speed;
-        }
-        ObjectManager::GetInstance()->DestroyAll();
-    }
-}
-
-TEST_F(LevelMotionTest, PatrolWithoutAMoveTurnsEveryFrameAndAPausedOneKeepsItsVelocity) {
-    GameObject* still = Read(Obj("Still", {{"Transform", At(0, 0)},
-                                           {"Sprite", "{}"},
-                                           {"Collider", "{}"},
-                                           {"RigidBody", "{}"},
-                                           {"SimplePatrol", R"({"Speed": 5})"}}));
-    GameObject* paused = Read(Obj("Paused", {{"Transform", At(10, 0)},
-                                             {"Collider", "{}"},
-                                             {"RigidBody", "{}"},
-                                             {"SimplePatrol", R"({"Move": {"x": 4}, "Speed": 2})"}}));
-    StartAll();
-    SimplePatrol* stillPatrol = still->GetComponent<SimplePatrol>();
-    SimplePatrol* pausedPatrol = paused->GetComponent<SimplePatrol>();
-    Frame();
-    EXPECT_EQ(BodyOf(paused)->mVelocity, (Vec2{2, 0}));
-    pausedPatrol->mPaused = true;
-    BodyOf(paused)->mVelocity = {0, 7};
-    for (int frame = 1; frame <= 6; ++frame) {
-        Frame();
-        // The frame before the loop turned it out once already.
-        EXPECT_EQ(stillPatrol->mReturning, frame % 2 == 0) << frame;
-        EXPECT_EQ(still->GetComponent<Sprite>()->mFlipX, frame % 2 == 0) << frame;
-        EXPECT_EQ(BodyOf(still)->mVelocity, (Vec2{0, 0}));
-        EXPECT_EQ(BodyOf(paused)->mVelocity, (Vec2{0, 7}));
-    }
-    EXPECT_FALSE(pausedPatrol->mReturning);
-}
-
-TEST_F(LevelMotionTest, PatrolMissingItsTransformOrBodyDoesNothingAndSaysSoOnce) {
-    struct Case {
-        const char* what;
-        std::vector<std::pair<std::string, std::string>> components;
-        const char* missing;
-    };
-    const Case cases[] = {
-        {"no body",
-         {{"Transform", At(3, 3)}, {"SimplePatrol", R"({"Move": {"x": 1}, "Speed": 1})"}},
-         "RigidBody"},
-        {"nothing else", {{"SimplePatrol", R"({"Move": {"x": 1}, "Speed": 1})"}}, "Transform"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GameObject* object = Read(Obj("Broken", c.components));
-        testing::internal::CaptureStderr();
-        StartAll();
-        for (int frame = 0; frame < 5; ++frame) Frame();
-        const std::string errors = testing::internal::GetCapturedStderr();
-        const std::string line = std::string("patrol \"Broken\": the object has no ") + c.missing;
-        EXPECT_NE(errors.find(line), std::string::npos) << errors;
-        EXPECT_EQ(errors.find(line), errors.rfind(line)) << errors;
-        if (Transform* transform = TransformOf(object)) {
-            EXPECT_EQ(transform->mPosition, (Vec2{3, 3}));
-        }
-        ObjectManager::GetInstance()->DestroyAll();
-    }
-}
-
 }  // namespace
+
+// The controller knows platforms only as carriers: digging in and out must reach the same bookkeeping.
+TEST_F(LevelMotionTest, PlatformIsThePlayersCarrier) {
+    Platform* platform = MakePlatform({0, 4}, {0, 0}, {200, 0}, R"({"mSpeed": 0.001})");
+    GameObject* player = MakePlayer({0, 100}, {{0, 0}, {0, 0}});
+    StartAll();
+    PlayerCarrier* carrier = dynamic_cast<PlayerCarrier*>(static_cast<Component*>(platform));
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_FALSE(carrier->IsPlayerOn());
+    carrier->PlayerLands(player);
+    EXPECT_TRUE(carrier->IsPlayerOn());
+    carrier->PlayerLeaves(player);
+    EXPECT_FALSE(carrier->IsPlayerOn());
+}
