@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         content::MakeEnemySounds(out);
         content::MakeCaveAndMeadowTiles(out);
         content::MakeCaveAndMeadowMusic(out);
+        content::MakeLevelFlow(out);
         if (argc == 3)
             for (const auto& path : out.Written())
                 std::printf("%8ju  %s\n", static_cast<uintmax_t>(std::filesystem::file_size(path)),

@@ -21,17 +21,18 @@ namespace {
 
 int sDeaths = 0;
 
-// Counts the PlayerDeath broadcasts.
-class DeathRecorder : public Component {
+// Counts the PlayerDeath broadcasts. (Named apart from the other tests' recorders: component names
+// are one registry for the whole test binary, and the first registration of a name wins.)
+class EnemyDeathRecorder : public Component {
 public:
     static RTTI sRTTI;
     using Component::Component;
     void ToJson(Json::Value&) override {}
     void FromJson(const Json::Value&) override {}
-    void Initialize() override { SubscribeHandler(pOwner, this, &DeathRecorder::OnPlayerDeath); }
+    void Initialize() override { SubscribeHandler(pOwner, this, &EnemyDeathRecorder::OnPlayerDeath); }
     void OnPlayerDeath(PlayerDeath*) { ++sDeaths; }
 };
-TOVI_REGISTER_COMPONENT(DeathRecorder);
+TOVI_REGISTER_COMPONENT(EnemyDeathRecorder);
 
 std::string F(float v) { return std::to_string(v); }
 
@@ -146,7 +147,7 @@ void EnemyTest::Open(const std::string& objects) {
 }
 
 void EnemyTest::WriteLevel(const std::string& name, const std::string& objects) {
-    const std::string all = objects + "," + Object("Recorder", 4, Comp("DeathRecorder", "{}"));
+    const std::string all = objects + "," + Object("Recorder", 4, Comp("EnemyDeathRecorder", "{}"));
     WriteResource("levels/" + name + ".level", R"({"mPathMap": [], "mActiveVec": [)" + all + "]}");
     WriteResource("registry/" + name + ".reg", R"({"mResources": []})");
     WriteResource("properties/" + name + ".property", R"({"Session": {"mLevelZone": 0, "mProperties":

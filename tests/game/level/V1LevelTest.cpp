@@ -238,7 +238,7 @@ TEST_F(V1Level, TheFollowCameraIsTheOnlyLevelCameraAndComesAfterTheParallaxLayer
 
     const LevelProperties& powers = mSession->mProperties;
     EXPECT_TRUE(powers.PlayerMovement);
-    EXPECT_TRUE(powers.FireDash);
+    EXPECT_FALSE(powers.FireDash) << "taken at the shrine";
     EXPECT_TRUE(powers.Earth);
     EXPECT_TRUE(powers.Bubble);
     EXPECT_FALSE(powers.Inmortal);
