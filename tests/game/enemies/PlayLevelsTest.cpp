@@ -16,6 +16,7 @@
 #include "core/GameObject.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
+#include "core/SaveGame.h"
 #include "core/SessionManager.h"
 #include "core/StateMachine.h"
 #include "core/Transform.h"
@@ -99,6 +100,38 @@ TEST_F(PlayLevelsTest, TheCaveFromSpawnPastEveryEnemyToTheExit) {
     EXPECT_TRUE(out) << "the exit was not reached; furthest x " << furthest;
     EXPECT_EQ(mRestarts, 0);
     EXPECT_EQ(SessionManager::GetInstance()->mLevelName, "meadow");
+}
+
+TEST_F(PlayLevelsTest, TheSpiritsBallKillsAndTheCaveStartsAgainAtTheLastCheckpoint) {
+    OpenLevel("cave");
+    WalkIn();
+    // Through the third checkpoint, then stand still under the spirit's path until its ball comes.
+    Find("Player")->GetComponent<Transform>()->mPosition = {20, 4.2f};
+    Key(GLFW_KEY_D, true);
+    ASSERT_TRUE(PlayUntil([&] { return CheckpointFlag && PlayerAt().x > 28.5f; }, 60 * 4)) << PlayerAt().x;
+    Key(GLFW_KEY_D, false);
+    const Vec2 checkpoint = Find("CheckPoint3")->GetComponent<Transform>()->mPosition;
+    EXPECT_FLOAT_EQ(CheckpointPosition.x, checkpoint.x);
+    ASSERT_TRUE(PlayUntil([&] { return mRestarts == 1; }, 60 * 12))
+        << "the ball never hit; x " << PlayerAt().x;
+    Play();
+    EXPECT_FLOAT_EQ(PlayerAt().x, checkpoint.x) << "started again at the checkpoint";
+    EXPECT_EQ(SessionManager::GetInstance()->mLevelName, "cave");
+}
+
+TEST_F(PlayLevelsTest, TheBearsChargeKillsAndTheMeadowStartsAgainAtTheLastCheckpoint) {
+    OpenLevel("meadow");
+    WalkIn();
+    // Through the third checkpoint, then into the bear's sight on its ground, and wait.
+    Find("Player")->GetComponent<Transform>()->mPosition = {28.5f, 1.2f};
+    Key(GLFW_KEY_D, true);
+    ASSERT_TRUE(PlayUntil([&] { return CheckpointFlag; }, 60 * 3)) << PlayerAt().x;
+    Key(GLFW_KEY_D, false);
+    const Vec2 checkpoint = Find("CheckPoint3")->GetComponent<Transform>()->mPosition;
+    Find("Player")->GetComponent<Transform>()->mPosition = {44, 1.2f};
+    ASSERT_TRUE(PlayUntil([&] { return mRestarts == 1; }, 60 * 8)) << "the bear never reached the player";
+    Play();
+    EXPECT_FLOAT_EQ(PlayerAt().x, checkpoint.x) << "started again at the checkpoint";
 }
 
 TEST_F(PlayLevelsTest, TheMeadowPastTheMothTheWaspAndTheBearToTheExit) {
