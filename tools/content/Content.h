@@ -28,6 +28,12 @@ void MakePlayerSounds(Output& out);
 void MakeForest(Output& out);
 void MakeForestScenery(Output& out);
 void MakeForestMusic(Output& out);
+// The enemies' sheets, shots, particles and laser strips; their sounds.
+void MakeEnemyArt(Output& out);
+void MakeEnemySounds(Output& out);
+// The crystal cave's and the windy meadow's tile sets.
+void MakeCaveAndMeadowTiles(Output& out);
+void MakeCaveAndMeadowMusic(Output& out);
 // The level-flow objects: checkpoint, collectibles, power-up and shrine, the keeper, the exit's
 // torches, the dialog box and the tutorial hints; the pick-up sounds and the keeper's voice.
 void MakeLevelFlow(Output& out);

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
         content::MakeForestScenery(out);
         content::MakeForestMusic(out);
         content::MakeMenus(out);
+        content::MakeEnemyArt(out);
+        content::MakeEnemySounds(out);
+        content::MakeCaveAndMeadowTiles(out);
+        content::MakeCaveAndMeadowMusic(out);
         content::MakeLevelFlow(out);
         if (argc == 3)
             for (const auto& path : out.Written())

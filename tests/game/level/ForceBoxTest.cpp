@@ -202,7 +202,7 @@ TEST(ForceBoxInMeadow, ABubbledPlayerInsideTheUpdraftRisesAndOutsideItDoesNot) {
         GameObject* player = run.Find("Player");
         PlayerMovement* movement = player->GetComponent<PlayerMovement>();
         // Stand still on the floor at x, then jump and take the bubble at the top of the rise.
-        player->GetComponent<Transform>()->mPosition = {c.x, -1.0f};
+        player->GetComponent<Transform>()->mPosition = {c.x, boxAt.y - 1.5f};
         player->GetComponent<RigidBody>()->mVelocity = {0, 0};
         ASSERT_TRUE(run.StepUntil([&] { return movement->mJump.mIsGrounded; }, 120));
         Input::OnKey(nullptr, GLFW_KEY_W, 0, GLFW_PRESS, 0);

@@ -122,6 +122,9 @@ TEST(LevelFlowContent, TriggersAreStaticGhostsThePlayersGroupNotifies) {
                                  "CameraAnimator", "InteractiveButton", "FadeSpider"})
             trigger = trigger || Has(v.object, type);
         if (!trigger || !Has(v.object, "Collider")) return;
+        // The spirit's ball is a shot that kills through its DeathZone: it flies on a gravity-free body
+        // and ends on its first solid contact, so its shape is solid and it has a body.
+        if (Has(v.object, "SpiritBall")) return;
         EXPECT_FALSE(Has(v.object, "RigidBody")) << v.where << ": a trigger with a body is pushed and falls";
         for (const Json::Value& shape : Component(v.object, "Collider")["mColliders"]) {
             const int group = shape["mGroup"].isNull() ? 4 : shape["mGroup"].asInt();
