@@ -79,6 +79,7 @@ protected:
     StateMachine& HandAnim(const std::string& hand);
     Transform& TransformOf(const std::string& name);
 
+public:
     // Puts the machine into the state at once: the current one exits, that one enters.
     static void Force(StateMachine& machine, const char* state);
     static std::string Current(const StateMachine& machine);
@@ -90,6 +91,7 @@ protected:
     // Objects alive under that name.
     static int Count(const std::string& name);
 
+protected:
     std::unique_ptr<testsupport::TempWorkspace> mWorkspace;
 };
 
