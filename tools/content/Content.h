@@ -14,5 +14,9 @@ void MakeCharacter(Output& out);
 void MakeProps(Output& out);
 // Music and sound effects.
 void MakeSounds(Output& out);
+// The boss arena: the boss, its hands, the props and particles of the fight, the arena's tiles and
+// backdrops (BossArt.cpp), and the fight's sounds and music (BossSounds.cpp).
+void MakeBoss(Output& out);
+void MakeBossSounds(Output& out);
 
 } // namespace content

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         content::MakeCharacter(out);
         content::MakeProps(out);
         content::MakeSounds(out);
+        content::MakeBoss(out);
         if (argc == 3)
             for (const auto& path : out.Written())
                 std::printf("%8ju  %s\n", static_cast<uintmax_t>(std::filesystem::file_size(path)),
