@@ -93,7 +93,9 @@ void Dying::OnUpdate() {
 }
 
 void ForeverAlive::Shutdown() {
-    AudioManager* audio = AudioManager::GetInstance();
+    // Objects still left at process exit go after the audio manager; there is no music to silence.
+    AudioManager* audio = AudioManager::Existing();
+    if (!audio) return;
     audio->mVolume = 0.0f;
     audio->RestartMusic();
 }
