@@ -40,6 +40,19 @@ struct ControllerButtonTriggered;
 // Sent to the player object (or broadcast) by whatever kills the player; no payload.
 struct PlayerDeath : Event {};
 
+// What the controller needs from a level component that carries the player while he digs inside it
+// (the moving platform): its own collision handlers ignore a player in earth, so digging in and out
+// hands the player over through these. The level library sits above this one, so the controller
+// finds the carrier as the earth object's component that implements this interface (the platform
+// derives from Component and PlayerCarrier); such an object also counts as moving earth.
+class PlayerCarrier {
+public:
+    virtual ~PlayerCarrier() = default;
+    virtual bool IsPlayerOn() const = 0;
+    virtual void PlayerLands(GameObject* player) = 0;
+    virtual void PlayerLeaves(GameObject* player) = 0;
+};
+
 // Walking.
 class Movement : public Serializable {
 public:
@@ -117,6 +130,8 @@ public:
     float enterForce = 25;  // velocity added when entering
     float drag = 0.5f;      // velocity factor inside still earth
     GameObject* pEarthObject = nullptr;  // the diggable object touched last; checked alive at each use
+    // The object owning pCarrierBody: its liveness is what makes the body pointer safe to read.
+    GameObject* pCarrierObject = nullptr;
 };
 
 // The water bubble ("mWater" in data).
@@ -220,6 +235,21 @@ public:
     // The program-wide jump buffer: a jump press appends six entries; it outlives levels.
     static std::deque<bool>& JumpBuffer();
 
+    // Whether the object carries everything the controller drives (the components fetched in Start
+    // and five collider shapes); when not, the controller idles and says so once, naming the object.
+    bool IsReady();
+    // Fetches the sibling components and the level switches (Start, or the first call before it).
+    void CacheComponents();
+    // pEarthObject and the carrier's body while their objects live; null otherwise.
+    GameObject* EarthObject() const;
+    RigidBody* CarrierBody() const;
+    // The four table entries between the player's group 0 and the earth groups 3 and 7.
+    static void SetEarthRelations(int relation);
+    // One of the character's own sounds on its emitter (a one-shot effect; replaces the one before).
+    void PlayEffect(const char* fileName);
+    // Collider shape 0 becomes that form; the body's mass follows each change.
+    void SetBodyShape(int shape, Vec2 position, Vec2 size);
+
     bool mInTalkZone = false;  // written by talk prompts: controller A then does not jump
     Camera* pCamera = nullptr;  // turns the mouse into a world point (the layer's camera)
     AudioEmitter* pEmitter = nullptr;
@@ -242,4 +272,5 @@ public:
     RigidBody* pRigidBody = nullptr;
     OverrideStats* pOverrideStats = nullptr;
     LevelProperties* pLevelProperties = nullptr;
+    bool mComponentsFetched = false;  // the components have been fetched
 };

@@ -18,5 +18,12 @@ void MakeSounds(Output& out);
 // backdrops (BossArt.cpp), and the fight's sounds and music (BossSounds.cpp).
 void MakeBoss(Output& out);
 void MakeBossSounds(Output& out);
+// The player character's sheets and dust, its sounds; the forest level's tiles, props, parallax
+// layers and music.
+void MakeHero(Output& out);
+void MakePlayerSounds(Output& out);
+void MakeForest(Output& out);
+void MakeForestScenery(Output& out);
+void MakeForestMusic(Output& out);
 
 } // namespace content

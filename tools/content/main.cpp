@@ -26,6 +26,11 @@ int main(int argc, char** argv) {
         content::MakeProps(out);
         content::MakeSounds(out);
         content::MakeBoss(out);
+        content::MakeHero(out);
+        content::MakePlayerSounds(out);
+        content::MakeForest(out);
+        content::MakeForestScenery(out);
+        content::MakeForestMusic(out);
         if (argc == 3)
             for (const auto& path : out.Written())
                 std::printf("%8ju  %s\n", static_cast<uintmax_t>(std::filesystem::file_size(path)),
