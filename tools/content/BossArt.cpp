@@ -266,11 +266,11 @@ void MakeBlackMass(Output& out) {
     m.SavePng(out.Texture("p_boss_mass.png"));
 }
 
-// White, so each emitter's colour tints them.
+// The dust is the arena's earth colour (the emitters' colours tint it further); the wind is white.
 void MakeParticles(Output& out) {
     Image dust(32, 32);
-    dust.RadialGlow(16, 16, 15, kWhite, 1.2f);
-    dust.FillCircle(13, 14, 6, WithAlpha(kWhite, 200));
+    dust.RadialGlow(16, 16, 15, kArenaEarth, 1.2f);
+    dust.FillCircle(13, 14, 6, WithAlpha(Shade(kArenaEarth, 1.3f), 200));
     dust.SavePng(out.Texture("fx_boss_dust.png"));
     Image wind(64, 16);
     wind.FillEllipse(32, 8, 30, 3, WithAlpha(kWhite, 200));
