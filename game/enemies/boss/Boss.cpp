@@ -59,7 +59,8 @@ void Boss::Start() {
 
     SMBossBehaviour.pOwner = pOwner;
     pTransform = GameObject::GetComponent<Transform>(pOwner);
-    if (!pTransform) ReportBossProblem("the object \"" + pOwner->mName + "\" has no Transform; the boss does not move");
+    if (!pTransform)
+        ReportBossProblem("the object \"" + pOwner->mName + "\" has no Transform; the boss does not move");
     mHome = pTransform ? pTransform->mPosition : Vec2{};
 
     Transform* left = TransformOf(Find("SpawnerLeft"), "\"SpawnerLeft\"");
@@ -71,11 +72,13 @@ void Boss::Start() {
     shared.pLeftSpikes = TransformOf(FindChild(shared.pTilemapEarth, "LeftSpikes"), "\"LeftSpikes\"");
 #ifdef TOVI_HAS_NEXT_LEVEL
     shared.pNextLevel = GameObject::GetComponent<NextLevel>(Find("NextLevel"));
-    if (!shared.pNextLevel) ReportBossProblem("the level has no NextLevel on \"NextLevel\"; the fight's end leads nowhere");
+    if (!shared.pNextLevel)
+        ReportBossProblem("the level has no NextLevel on \"NextLevel\"; the fight's end leads nowhere");
 #endif
     shared.pBossEmitter = GameObject::GetComponent<AudioEmitter>(pOwner);
     shared.pCamera = CamPath.Get();
-    if (!shared.pCamera) ReportBossProblem("the boss's \"CamPath\" names no object of the level; the camera does not shake");
+    if (!shared.pCamera)
+        ReportBossProblem("the boss's \"CamPath\" names no object of the level; the camera does not shake");
     shared.pPlayer = Find("Player");
     shared.pPlayerTransform = TransformOf(shared.pPlayer, "\"Player\"");
     shared.pWindPhase3 = Find("WindPhase3");

@@ -34,21 +34,21 @@ public:
     StateMachine SMBossBehaviour;
     Vec2 mSpawnLeft{0, 0};  // "SpawnerLeft" and "SpawnerRight" at Start
     Vec2 mSpawnRight{0, 0};
-    Vec2 mHome{0, 0};                  // the boss's position at Start
-    Vec2 mDirectionPlatforms{0, 20};   // every platform's velocity
-    Vec2 mEarthTarget{0, 11};          // where the earth rises to
+    Vec2 mHome{0, 0};                 // the boss's position at Start
+    Vec2 mDirectionPlatforms{0, 20};  // every platform's velocity
+    Vec2 mEarthTarget{0, 11};         // where the earth rises to
     float mPlatformTimer = 0;
     float mBubbleTimer = 0;
     float mTimeBetweenPlatforms = 0.75f;
     float mTimeBetweenBubbles = 0.25f;
-    float mBubbleStrength = 1.0f;  // a bubble's speed
+    float mBubbleStrength = 1.0f;   // a bubble's speed
     bool mPlatformsActive = false;  // platforms fall
     bool mInBubble = false;         // the boss hides in its bubble and shoots bubbles
     bool mReturnHome = false;       // "BossIdle" pulls the boss back to mHome
     bool mEarthRising = false;
     bool mEarthRisen = false;
-    bool mSpawnLeftNext = false;  // the next platform comes from the left
-    bool mVulnerable = false;     // a dash now hits
+    bool mSpawnLeftNext = false;   // the next platform comes from the left
+    bool mVulnerable = false;      // a dash now hits
     bool mHandsAttacking = false;  // a hand touching the player kills
     bool mReady = false;           // the intro is over
     bool mPhase2 = false;

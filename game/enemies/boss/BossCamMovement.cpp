@@ -17,7 +17,8 @@ Transform* NamedTransform(const char* name) {
     GameObject* object = ObjectManager::GetInstance()->FindObjectByName(name);
     Transform* transform = GameObject::GetComponent<Transform>(object);
     if (!transform)
-        ReportBossProblem(std::string("the camera finds no \"") + name + "\" with a Transform; it does not follow it");
+        ReportBossProblem(std::string("the camera finds no \"") + name +
+                          "\" with a Transform; it does not follow it");
     return transform;
 }
 
@@ -31,7 +32,8 @@ void BossCamMovement::Shutdown() { LeaveUpdateList(); }
 
 void BossCamMovement::Start() {
     pTransform = GameObject::GetComponent<Transform>(pOwner);
-    if (!pTransform) ReportBossProblem("the camera object \"" + pOwner->mName + "\" has no Transform; it stays");
+    if (!pTransform)
+        ReportBossProblem("the camera object \"" + pOwner->mName + "\" has no Transform; it stays");
     pPlayerTransform = NamedTransform("Player");
     pBossTransform = NamedTransform("Boss");
     pFadeTransform = NamedTransform("ToFade");

@@ -56,7 +56,8 @@ void PlayBossSound(const std::string& name, float volume) {
 }
 
 GameObject* SpawnArchetypeAt(const std::string& archetype, Vec2 position, Vec2 velocity) {
-    GameObject* made = ObjectManager::GetInstance()->Instantiate(ResourceManager::GetInstance()->GetResource(archetype));
+    GameObject* made =
+        ObjectManager::GetInstance()->Instantiate(ResourceManager::GetInstance()->GetResource(archetype));
     if (!made) {
         ReportBossProblem("the archetype \"" + archetype + "\" could not be made; nothing is spawned");
         return nullptr;
@@ -89,7 +90,8 @@ void ShakeBossCamera(float amplitude, float duration) {
     GameObject* camera = BossFightShared::GetInstance().pCamera;
     BossCamMovement* movement = GameObject::GetComponent<BossCamMovement>(camera);
     if (!movement) {
-        ReportBossProblem("the boss's \"CamPath\" names no object with a BossCamMovement; the camera does not shake");
+        ReportBossProblem(
+            "the boss's \"CamPath\" names no object with a BossCamMovement; the camera does not shake");
         return;
     }
     movement->StartShake(amplitude, duration);
@@ -116,14 +118,16 @@ void ClearHandFinished(StateMachine* machine) {
 
 Transform* TransformOf(GameObject* object, const char* what) {
     Transform* transform = GameObject::GetComponent<Transform>(object);
-    if (!transform) ReportBossProblem(std::string(what) + " is missing or has no Transform; what moves it is left out");
+    if (!transform)
+        ReportBossProblem(std::string(what) + " is missing or has no Transform; what moves it is left out");
     return transform;
 }
 
 void SetEmittersActive(GameObject* object, unsigned count, bool active, const char* what) {
     ParticleSystem* particles = GameObject::GetComponent<ParticleSystem>(object);
     if (!particles) {
-        ReportBossProblem(std::string(what) + " is missing or has no ParticleSystem; its particles are not switched");
+        ReportBossProblem(std::string(what) +
+                          " is missing or has no ParticleSystem; its particles are not switched");
         return;
     }
     if (particles->mParticleEmit.size() < count)

@@ -1,8 +1,8 @@
 #include "game/enemies/boss/BossStates.h"
 
 #include "core/GameObject.h"
-#include "core/Resource.h"
 #include "core/ObjectManager.h"
+#include "core/Resource.h"
 #include "core/StateMachine.h"
 #include "core/Transform.h"
 #include "game/enemies/boss/Boss.h"
@@ -25,8 +25,8 @@ TOVI_REGISTER_STATE(BossVulnerable);
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kBossEase = 0.08f;    // share of the distance the boss moves each frame
-constexpr float kAlphaStep = 0.05f;   // fade per frame in and out of the bubble
+constexpr float kBossEase = 0.08f;   // share of the distance the boss moves each frame
+constexpr float kAlphaStep = 0.05f;  // fade per frame in and out of the bubble
 constexpr float kScreamVolume = 1.0f;
 constexpr float kPunchVolume = 0.7f;
 
@@ -46,14 +46,16 @@ ParticleSystem* ParticlesOf(const char* name) {
     GameObject* object = ObjectManager::GetInstance()->FindObjectByName(name);
     ParticleSystem* particles = GameObject::GetComponent<ParticleSystem>(object);
     if (!particles)
-        ReportBossProblem(std::string("\"") + name + "\" is missing or has no ParticleSystem; its dust stays off");
+        ReportBossProblem(std::string("\"") + name +
+                          "\" is missing or has no ParticleSystem; its dust stays off");
     return particles;
 }
 
 void ActivateFirstFour(ParticleSystem* particles, const char* name) {
     if (!particles) return;
     if (particles->mParticleEmit.size() < 4)
-        ReportBossProblem(std::string("\"") + name + "\" has fewer than 4 particle emitters; only those present start");
+        ReportBossProblem(std::string("\"") + name +
+                          "\" has fewer than 4 particle emitters; only those present start");
     for (std::size_t i = 0; i < 4 && i < particles->mParticleEmit.size(); ++i)
         particles->mParticleEmit[i].mActive = true;
 }
@@ -105,7 +107,9 @@ void BossAppearing::FromJson(const Json::Value& in) {
     ReadWithSheet(in, sNames, mTimeToStart);
 }
 
-void BossAppearing::OnEnter() { PlayBossSound(BossFightShared::GetInstance().mScreamSounds[2], kScreamVolume); }
+void BossAppearing::OnEnter() {
+    PlayBossSound(BossFightShared::GetInstance().mScreamSounds[2], kScreamVolume);
+}
 
 void BossAppearing::OnUpdate() {
     // Not clamped: the boss is opaque after half of mTimeToStart and the alpha keeps rising.

@@ -95,7 +95,7 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    Vec2 mEndPos{0, 0};      // where the boss drifts while it hides
+    Vec2 mEndPos{0, 0};        // where the boss drifts while it hides
     float mAlphaFloor = 0.5f;  // how far it fades
 };
 

@@ -24,7 +24,7 @@ TOVI_REGISTER_COMPONENT(ForeverAlive);
 TOVI_MEMBERS_IO(ForeverAlive)
 
 namespace {
-const Vec2 kSink{0, 20};  // how far everything sinks
+const Vec2 kSink{0, 20};              // how far everything sinks
 constexpr float kFadeMargin = 0.05f;  // the text and the exit wait until the fade is this close
 }  // namespace
 
@@ -80,12 +80,14 @@ void Dying::OnUpdate() {
         fade->mColor.a = fade->mColor.a * 0.99f + 0.01f;
         if (fade->mColor.a >= mColor.a - kFadeMargin) {
             if (pText) pText->mColor.a = pText->mColor.a * 0.9f + 0.1f;
-            if (Input::IsKeyTriggered(GLFW_KEY_SPACE) || Input::IsControllerButtonTriggered(GLFW_GAMEPAD_BUTTON_A)) {
+            if (Input::IsKeyTriggered(GLFW_KEY_SPACE) ||
+                Input::IsControllerButtonTriggered(GLFW_GAMEPAD_BUTTON_A)) {
 #ifdef TOVI_HAS_NEXT_LEVEL
                 if (shared.pNextLevel)
                     shared.pNextLevel->StartExit();
                 else
-                    ReportBossProblem("the level has no NextLevel on \"NextLevel\"; the fight's end leads nowhere");
+                    ReportBossProblem(
+                        "the level has no NextLevel on \"NextLevel\"; the fight's end leads nowhere");
 #endif
             }
         }

@@ -49,7 +49,8 @@ void Hand::Update() { SMHandBehaviour.Update(); }
 GameObject* Hand::FindOrMakeHand(const char* name, Vec2 position, float rotation, bool flipX) {
     for (GameObject* child = pOwner->pFirstChild; child; child = child->pSibling)
         if (child->mName == name) return child;
-    GameObject* hand = ObjectManager::GetInstance()->Instantiate(ResourceManager::GetInstance()->GetResource("Hand.arc"));
+    GameObject* hand =
+        ObjectManager::GetInstance()->Instantiate(ResourceManager::GetInstance()->GetResource("Hand.arc"));
     if (!hand) {
         ReportBossProblem("\"" + pOwner->mName + "\" has no child \"" + name +
                           "\" and \"Hand.arc\" could not be made; the fight goes on without that hand");
@@ -75,7 +76,8 @@ void Hand::Start() {
 
     shared.pBossObject = ObjectManager::GetInstance()->FindObjectByName("Boss");
     shared.pBoss = GameObject::GetComponent<Boss>(shared.pBossObject);
-    if (!shared.pBoss) ReportBossProblem("the level has no object \"Boss\" with a Boss; the hands wait for nothing");
+    if (!shared.pBoss)
+        ReportBossProblem("the level has no object \"Boss\" with a Boss; the hands wait for nothing");
 
     struct Slot {
         const char* mName;
@@ -97,7 +99,8 @@ void Hand::Start() {
         HandAnimator* animator = GameObject::GetComponent<HandAnimator>(hand);
         *slot.pMachine = animator ? &animator->SMHandAnimBehaviour : nullptr;
         if (hand && !animator)
-            ReportBossProblem(std::string("the hand \"") + slot.mName + "\" has no HandAnimator; it shows no animation");
+            ReportBossProblem(std::string("the hand \"") + slot.mName +
+                              "\" has no HandAnimator; it shows no animation");
     }
 
     if (shared.pALeftHand) SubscribeHandler(shared.pALeftHand, this, &Hand::OnLeftAttackContact);

@@ -37,7 +37,8 @@ void HandsAppearing::OnUpdate() {
     for (GameObject* hand : {shared.pARightHand, shared.pALeftHand, shared.pERightHand, shared.pELeftHand})
         if (Sprite* sprite = GameObject::GetComponent<Sprite>(hand)) sprite->mColor.a += step;
     if (!shared.pBoss) return;
-    if (mTimeInState > mTimeToStart && shared.pBoss->mEarthRisen && pMachine) pMachine->ChangeState(firstPhase);
+    if (mTimeInState > mTimeToStart && shared.pBoss->mEarthRisen && pMachine)
+        pMachine->ChangeState(firstPhase);
 }
 
 // ---- The phase containers ----

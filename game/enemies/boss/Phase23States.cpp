@@ -31,7 +31,7 @@ constexpr float kChooseAfter = 3.0f;
 constexpr int kPushesPerHazard = 3;
 const Vec2 kOrbVelocity{0, 15};
 constexpr float kBossDrift = 0.005f;
-constexpr float kSpikesIn = 2.5f;       // how far each spike row comes in
+constexpr float kSpikesIn = 2.5f;  // how far each spike row comes in
 constexpr float kSpikeEaseIn = 0.02f;
 constexpr float kSpikeEaseOut = 0.08f;
 constexpr float kSpikeRiseTime = 5.0f;  // the floor spikes' time to rise after the slam
@@ -74,14 +74,16 @@ void Phase2Change::EnterOwn() {
 
 void Phase3Change::EnterOwn() {
     if (Boss* boss = TheBoss()) boss->mReturnHome = false;
-    ParticleSystem* wind = GameObject::GetComponent<ParticleSystem>(BossFightShared::GetInstance().pWindPhase3);
+    ParticleSystem* wind =
+        GameObject::GetComponent<ParticleSystem>(BossFightShared::GetInstance().pWindPhase3);
     if (!wind) {
         ReportBossProblem("\"WindPhase3\" is missing or has no ParticleSystem; the wind does not change");
         return;
     }
     if (wind->mParticleEmit.size() < 2)
         ReportBossProblem("\"WindPhase3\" has fewer than 2 particle emitters; only those present change");
-    for (std::size_t i = 0; i < 2 && i < wind->mParticleEmit.size(); ++i) wind->mParticleEmit[i].mbUsePhysics = true;
+    for (std::size_t i = 0; i < 2 && i < wind->mParticleEmit.size(); ++i)
+        wind->mParticleEmit[i].mbUsePhysics = true;
 }
 
 void PhaseChange::OnUpdate() {

@@ -21,8 +21,8 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
 
-    float mA = 0.5f;  // the boss's alpha floor
-    Vec2 mEndPos{0, 0};  // where the boss drifts
+    float mA = 0.5f;      // the boss's alpha floor
+    Vec2 mEndPos{0, 0};   // where the boss drifts
     float mWaiting = 10;  // the change's length
     Vec2 LeftPos{0, 0};
     Vec2 RightPos{0, 0};

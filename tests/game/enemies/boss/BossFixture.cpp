@@ -214,12 +214,13 @@ Json::Value Object(Ids& ids, const std::string& name, std::initializer_list<Json
 Json::Value HandObject(Ids& ids, const std::string& name, float x, float y, float rotation, bool flip) {
     Json::Value animator;
     animator["SMHandAnimBehaviour"] = Machine(
-        {Animated("HandIdle"), Animated("HandClosing"), Animated("HandFirePunch"), Animated("HandPushing")}, "HandIdle");
+        {Animated("HandIdle"), Animated("HandClosing"), Animated("HandFirePunch"), Animated("HandPushing")},
+        "HandIdle");
     Json::Value body;
     body["gravity"] = false;
     return Object(ids, name,
-                  {TransformAt(x, y, rotation), AnimatorValue(), SpriteValue(0, flip), ColliderOf({Box(5, true)}),
-                   Comp("RigidBody", body), Comp("HandAnimator", animator)});
+                  {TransformAt(x, y, rotation), AnimatorValue(), SpriteValue(0, flip),
+                   ColliderOf({Box(5, true)}), Comp("RigidBody", body), Comp("HandAnimator", animator)});
 }
 
 }  // namespace
@@ -237,17 +238,18 @@ Json::Value ArenaLevel(const Arena& arena) {
         player["mAnimationStates"] = Machine({}, "");
         Json::Value body;
         body["gravity"] = false;
-        Json::Value object = Object(
-            ids, "Player",
-            {TransformAt(-6, -5), SpriteValue(1), Comp("RigidBody", body), Comp("OverrideStats"),
-             ColliderOf({Box(0, false, 0.5f, 0.9f), Box(0, true, 0.4f, 0.1f), Box(0, true, 0.1f, 0.5f),
-                         Box(0, true, 0.1f, 0.5f), Box(0, true, 0.4f, 0.1f)}),
-             Particles(3), Comp("PlayerMovement", player), Comp("DeathProbe")});
+        Json::Value object =
+            Object(ids, "Player",
+                   {TransformAt(-6, -5), SpriteValue(1), Comp("RigidBody", body), Comp("OverrideStats"),
+                    ColliderOf({Box(0, false, 0.5f, 0.9f), Box(0, true, 0.4f, 0.1f), Box(0, true, 0.1f, 0.5f),
+                                Box(0, true, 0.1f, 0.5f), Box(0, true, 0.4f, 0.1f)}),
+                    Particles(3), Comp("PlayerMovement", player), Comp("DeathProbe")});
         object["mTag"] = 0;
         add("Player", object);
     }
     const int cameraId = ids.mNext;
-    add("CameraPlayer", Object(ids, "CameraPlayer", {TransformAt(0, 0), Comp("Camera"), Comp("BossCamMovement")}));
+    add("CameraPlayer",
+        Object(ids, "CameraPlayer", {TransformAt(0, 0), Comp("Camera"), Comp("BossCamMovement")}));
 
     // The hand controller before the boss, so a hand's deadly launch counts in the frame it happens.
     {
@@ -256,19 +258,21 @@ Json::Value ArenaLevel(const Arena& arena) {
         appearing["mTimeToStart"] = 2.0;
         appearing["firstPhase"] = "Phase1Hand";
         Json::Value phase1;
-        phase1["SMHand1Behaviour"] =
-            Machine({Plain("Phase1Idle"), Plain("Phase1CreatePlatforms"), Plain("Phase1FireAttack")}, "Phase1Idle");
+        phase1["SMHand1Behaviour"] = Machine(
+            {Plain("Phase1Idle"), Plain("Phase1CreatePlatforms"), Plain("Phase1FireAttack")}, "Phase1Idle");
         Json::Value phase2;
-        phase2["SMHand2Behaviour"] = Machine(
-            {Plain("Phase2Change"), Plain("Phase2Idle"), Plain("Phase2CreatePlatforms"), Plain("Phase2Bubbles")},
-            "Phase2Change");
+        phase2["SMHand2Behaviour"] = Machine({Plain("Phase2Change"), Plain("Phase2Idle"),
+                                              Plain("Phase2CreatePlatforms"), Plain("Phase2Bubbles")},
+                                             "Phase2Change");
         Json::Value phase3;
-        phase3["SMHand3Behaviour"] = Machine({Plain("Phase3Change"), Plain("Phase3Idle"), Plain("Phase3CreateHazard"),
-                                              Plain("Phase3Attack"), Plain("Phase3RemoveHazard")},
-                                             "Phase3Change");
-        hand["SMHandBehaviour"] = Machine({Plain("HandsAppearing", appearing), Plain("Phase1Hand", phase1),
-                                           Plain("Phase2Hand", phase2), Plain("Phase3Hand", phase3), Plain("Dying")},
-                                          arena.mHandInitial);
+        phase3["SMHand3Behaviour"] =
+            Machine({Plain("Phase3Change"), Plain("Phase3Idle"), Plain("Phase3CreateHazard"),
+                     Plain("Phase3Attack"), Plain("Phase3RemoveHazard")},
+                    "Phase3Change");
+        hand["SMHandBehaviour"] =
+            Machine({Plain("HandsAppearing", appearing), Plain("Phase1Hand", phase1),
+                     Plain("Phase2Hand", phase2), Plain("Phase3Hand", phase3), Plain("Dying")},
+                    arena.mHandInitial);
         std::vector<Json::Value> hands;
         if (arena.mHands) {
             hands.push_back(HandObject(ids, "ARightHand", 5, 0, -20, false));
@@ -295,14 +299,14 @@ Json::Value ArenaLevel(const Arena& arena) {
         Json::Value collider = arena.mBossShapes ? ColliderOf({Box(6, false, 0.8f, 0.8f), Box(6, true)})
                                                  : Comp("Collider", Json::Value(Json::objectValue));
         add("Boss", Object(ids, "Boss",
-                           {TransformAt(0, 2), AnimatorValue(), SpriteValue(0), collider, Comp("AudioEmitter", emitter),
-                            Comp("Boss", boss)}));
+                           {TransformAt(0, 2), AnimatorValue(), SpriteValue(0), collider,
+                            Comp("AudioEmitter", emitter), Comp("Boss", boss)}));
     }
 
-    add("TilemapEarth",
-        Object(ids, "TilemapEarth", {TransformAt(0, -20), Particles(arena.mEarthEmitters)},
-               {Object(ids, "RightSpikes", {TransformAt(9, 0)}), Object(ids, "DownSpikes", {TransformAt(0, -3)}),
-                Object(ids, "LeftSpikes", {TransformAt(-9, 0)})}));
+    add("TilemapEarth", Object(ids, "TilemapEarth", {TransformAt(0, -20), Particles(arena.mEarthEmitters)},
+                               {Object(ids, "RightSpikes", {TransformAt(9, 0)}),
+                                Object(ids, "DownSpikes", {TransformAt(0, -3)}),
+                                Object(ids, "LeftSpikes", {TransformAt(-9, 0)})}));
     add("SpawnerLeft", Object(ids, "SpawnerLeft", {TransformAt(-6, 10)}));
     add("SpawnerRight", Object(ids, "SpawnerRight", {TransformAt(6, 10)}));
     add("WindPhase3", Object(ids, "WindPhase3", {TransformAt(0, 0), Particles(arena.mWindEmitters)}));
@@ -362,14 +366,17 @@ Json::Value& StateValue(Json::Value& machine, const std::string& state) {
 void BossFightTest::SetUp() {
     mWorkspace = std::make_unique<testsupport::TempWorkspace>();
     const fs::path resources = mWorkspace->Resources();
-    fs::copy(fs::path(TOVI_SOURCE_DIR) / "resources" / "shaders", resources / "shaders", fs::copy_options::recursive);
+    fs::copy(fs::path(TOVI_SOURCE_DIR) / "resources" / "shaders", resources / "shaders",
+             fs::copy_options::recursive);
     fs::create_directories(resources / "archetypes");
     fs::copy_file(fs::path(TOVI_SOURCE_DIR) / "resources" / "archetypes" / "Default.arc",
                   resources / "archetypes" / "Default.arc");
     fs::create_directories(resources / "fonts");
-    fs::copy_file(testsupport::BuiltResources() / "fonts" / "Roboto-Medium.ttf", resources / "fonts" / "Roboto-Medium.ttf");
+    fs::copy_file(testsupport::BuiltResources() / "fonts" / "Roboto-Medium.ttf",
+                  resources / "fonts" / "Roboto-Medium.ttf");
     fs::create_directories(resources / "sounds");
-    fs::copy_file(testsupport::BuiltResources() / "sounds" / "e_default.mp3", resources / "sounds" / "e_default.mp3");
+    fs::copy_file(testsupport::BuiltResources() / "sounds" / "e_default.mp3",
+                  resources / "sounds" / "e_default.mp3");
     const fs::path textures = resources / "textures";
     WriteWhitePng(textures / "e_default.png", 128, 128);
     WriteWhitePng(textures / "e_default_n.png", 16, 16);
@@ -384,9 +391,11 @@ void BossFightTest::SetUp() {
     // The spawned archetypes: a Transform and a RigidBody each, named so the tests can count them.
     auto archetype = [&](const std::string& file, const std::string& name, const std::string& extra) {
         mWorkspace->WriteFile("resources/archetypes/" + file,
-                              R"({"mName": ")" + name + R"(", "mIsAlive": true, "mIsActive": true, "mComponents": [
+                              R"({"mName": ")" + name +
+                                  R"(", "mIsAlive": true, "mIsActive": true, "mComponents": [
             {"name": "Transform", "value": {"mPosition": {"x": 100, "y": 100}}},
-            {"name": "RigidBody", "value": {"gravity": false}})" + extra + "]}");
+            {"name": "RigidBody", "value": {"gravity": false}})" +
+                                  extra + "]}");
     };
     archetype("BossPlatform.arc", "BossPlatform", "");
     archetype("BossBubble.arc", "BossBubble", "");
@@ -436,11 +445,15 @@ void BossFightTest::Touch(GameObject* receiver, GameObject* other, int otherShap
     EventManager::GetInstance()->SendTo(receiver, &event);
 }
 
-GameObject* BossFightTest::Find(const std::string& name) { return ObjectManager::GetInstance()->FindObjectByName(name); }
+GameObject* BossFightTest::Find(const std::string& name) {
+    return ObjectManager::GetInstance()->FindObjectByName(name);
+}
 BossFightShared& BossFightTest::Shared() { return BossFightShared::GetInstance(); }
 Boss& BossFightTest::TheBoss() { return *Find("Boss")->GetComponent<Boss>(); }
 StateMachine& BossFightTest::BossMachine() { return TheBoss().SMBossBehaviour; }
-StateMachine& BossFightTest::HandMachine() { return Find("HandController")->GetComponent<Hand>()->SMHandBehaviour; }
+StateMachine& BossFightTest::HandMachine() {
+    return Find("HandController")->GetComponent<Hand>()->SMHandBehaviour;
+}
 
 StateMachine& BossFightTest::Nested(int phase) {
     const std::string name = "Phase" + std::to_string(phase) + "Hand";
@@ -454,7 +467,9 @@ StateMachine& BossFightTest::HandAnim(const std::string& hand) {
     return Find(hand)->GetComponent<HandAnimator>()->SMHandAnimBehaviour;
 }
 
-Transform& BossFightTest::TransformOf(const std::string& name) { return *Find(name)->GetComponent<Transform>(); }
+Transform& BossFightTest::TransformOf(const std::string& name) {
+    return *Find(name)->GetComponent<Transform>();
+}
 
 void BossFightTest::Force(StateMachine& machine, const char* name) {
     State* state = machine.GetState(name);

@@ -41,35 +41,36 @@ struct ContactCase {
 const ContactCase kContacts[] = {
     {"the player's body starts the fight", "Player", 0, false, false, false, false, false, "BossAppearing",
      "HandsAppearing", false, false, false, false, true},
-    {"a sensor of the player starts nothing", "Player", 1, false, false, false, false, false, "", "", false, false,
-     false, false, false},
-    {"once ready the body starts nothing", "Player", 0, true, false, false, false, false, "", "", false, false, false,
-     false, false},
+    {"a sensor of the player starts nothing", "Player", 1, false, false, false, false, false, "", "", false,
+     false, false, false, false},
+    {"once ready the body starts nothing", "Player", 0, true, false, false, false, false, "", "", false,
+     false, false, false, false},
     {"a dash on the open boss before phase 2 only screams", "Player", 0, true, true, true, false, false,
      "BossScreaming", "", false, false, true, true, false},
-    {"a dash in phase 2 starts phase 3", "Player", 0, true, true, true, true, false, "BossScreaming", "Phase3Hand",
+    {"a dash in phase 2 starts phase 3", "Player", 0, true, true, true, true, false, "BossScreaming",
+     "Phase3Hand", false, true, false, true, false},
+    {"a dash in phase 3 ends the fight", "Player", 0, true, true, true, false, true, "BossScreaming", "Dying",
      false, true, false, true, false},
-    {"a dash in phase 3 ends the fight", "Player", 0, true, true, true, false, true, "BossScreaming", "Dying", false,
-     true, false, true, false},
-    {"walking into the open boss does nothing", "Player", 0, true, true, false, true, false, "", "", true, false, true,
+    {"walking into the open boss does nothing", "Player", 0, true, true, false, true, false, "", "", true,
+     false, true, false, false},
+    {"a dashing sensor does nothing", "Player", 2, true, true, true, true, false, "", "", true, false, true,
      false, false},
-    {"a dashing sensor does nothing", "Player", 2, true, true, true, true, false, "", "", true, false, true, false,
-     false},
-    {"a dash on the closed boss does nothing", "Player", 0, true, false, true, true, false, "", "", true, false, false,
-     false, false},
-    {"an attack hand's clap starts phase 2", "ARightHand", 0, true, false, false, false, false, "BossScreaming",
-     "Phase2Hand", true, false, false, false, false},
-    {"the left one as well", "ALeftHand", 0, true, false, false, false, false, "BossScreaming", "Phase2Hand", true,
+    {"a dash on the closed boss does nothing", "Player", 0, true, false, true, true, false, "", "", true,
      false, false, false, false},
-    {"in phase 2 a clap does nothing", "ALeftHand", 0, true, false, false, true, false, "", "", true, false, false,
+    {"an attack hand's clap starts phase 2", "ARightHand", 0, true, false, false, false, false,
+     "BossScreaming", "Phase2Hand", true, false, false, false, false},
+    {"the left one as well", "ALeftHand", 0, true, false, false, false, false, "BossScreaming", "Phase2Hand",
+     true, false, false, false, false},
+    {"in phase 2 a clap does nothing", "ALeftHand", 0, true, false, false, true, false, "", "", true, false,
+     false, false, false},
+    {"in phase 3 neither", "ARightHand", 0, true, false, false, false, true, "", "", false, true, false,
      false, false},
-    {"in phase 3 neither", "ARightHand", 0, true, false, false, false, true, "", "", false, true, false, false, false},
-    {"an earth hand does nothing", "ERightHand", 0, true, false, false, false, false, "", "", false, false, false,
-     false, false},
-    {"another shape of an attack hand does nothing", "ARightHand", 1, true, false, false, false, false, "", "", false,
-     false, false, false, false},
-    {"a dash before the intro: both checks, the later requests win", "Player", 0, false, true, true, true, false,
-     "BossScreaming", "Phase3Hand", false, true, false, true, true},
+    {"an earth hand does nothing", "ERightHand", 0, true, false, false, false, false, "", "", false, false,
+     false, false, false},
+    {"another shape of an attack hand does nothing", "ARightHand", 1, true, false, false, false, false, "",
+     "", false, false, false, false, false},
+    {"a dash before the intro: both checks, the later requests win", "Player", 0, false, true, true, true,
+     false, "BossScreaming", "Phase3Hand", false, true, false, true, true},
 };
 
 }  // namespace
@@ -252,7 +253,8 @@ TEST_F(BossFightTest, TheBubbleCycleHidesTheBossAndLeavesItOpenAndHome) {
             EXPECT_TRUE(boss.mInBubble);
         }
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"BossEnterBubble", "BossUpdateBubble", "BossExitBubble", "BossIdle"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"BossEnterBubble", "BossUpdateBubble", "BossExitBubble",
+                                              "BossIdle"}));
     // The fade stops at the first step that is no longer 0.07 above the floor (compared in double).
     float alpha = 1.0f;
     while (alpha - 0.07 > 0.5f) alpha -= 0.05f;

@@ -1,8 +1,7 @@
 // The end of the fight and ForeverAlive; and the whole fight run over arenas that lack one of its
 // parts, each said once and left out.
-#include <gtest/gtest.h>
-
 #include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
@@ -196,7 +195,8 @@ TEST_F(BossFightTest, AFightOverAnArenaMissingAPartRunsToItsEndSayingWhatIsMissi
                 const char* const states[3][5] = {
                     {"Phase1Idle", "Phase1CreatePlatforms", "Phase1FireAttack", nullptr, nullptr},
                     {"Phase2Change", "Phase2Idle", "Phase2CreatePlatforms", "Phase2Bubbles", nullptr},
-                    {"Phase3Change", "Phase3Idle", "Phase3CreateHazard", "Phase3Attack", "Phase3RemoveHazard"}};
+                    {"Phase3Change", "Phase3Idle", "Phase3CreateHazard", "Phase3Attack",
+                     "Phase3RemoveHazard"}};
                 for (const char* state : states[phase - 1]) {
                     if (!state) break;
                     Force(Nested(phase), state);

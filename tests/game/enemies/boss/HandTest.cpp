@@ -179,7 +179,8 @@ TEST_F(BossFightTest, TheHandAnimationStatesFlagTheirLastFrameAndSetTheLook) {
         const char* hand;
         bool during, after;
     };
-    for (const Row& row : {Row{"ALeftHand", false, true}, Row{"ARightHand", true, false}, Row{"ERightHand", false, true}}) {
+    for (const Row& row :
+         {Row{"ALeftHand", false, true}, Row{"ARightHand", true, false}, Row{"ERightHand", false, true}}) {
         StateMachine& machine = HandAnim(row.hand);
         Sprite* sprite = Find(row.hand)->GetComponent<Sprite>();
         machine.ChangeState("HandPushing");

@@ -71,13 +71,24 @@ TEST_F(BossFightTest, EachIdleStateChoosesItsAttacksInTurnEveryThreeSecondsOnceT
         Choices expected;
     };
     const Row rows[] = {
-        {1, "Phase1Idle",
-         {{"Phase1CreatePlatforms", n}, {"Phase1FireAttack", n}, {"Phase1FireAttack", n}, {"Phase1FireAttack", n},
-          {"Phase1CreatePlatforms", 2 * n}, {"Phase1FireAttack", n}}},
+        {1,
+         "Phase1Idle",
+         {{"Phase1CreatePlatforms", n},
+          {"Phase1FireAttack", n},
+          {"Phase1FireAttack", n},
+          {"Phase1FireAttack", n},
+          {"Phase1CreatePlatforms", 2 * n},
+          {"Phase1FireAttack", n}}},
         {2, "Phase2Idle", {{"Phase2CreatePlatforms", n}, {"Phase2Bubbles", n}, {"Phase2Bubbles", n}}},
-        {3, "Phase3Idle",
-         {{"Phase3CreateHazard", n}, {"Phase3Attack", n}, {"Phase3Attack", n}, {"Phase3Attack", n},
-          {"Phase3RemoveHazard", n}, {"Phase3CreateHazard", n}, {"Phase3Attack", n}}},
+        {3,
+         "Phase3Idle",
+         {{"Phase3CreateHazard", n},
+          {"Phase3Attack", n},
+          {"Phase3Attack", n},
+          {"Phase3Attack", n},
+          {"Phase3RemoveHazard", n},
+          {"Phase3CreateHazard", n},
+          {"Phase3Attack", n}}},
     };
     for (const Row& row : rows) {
         StateMachine& nested = Nested(row.phase);
@@ -98,7 +109,8 @@ TEST_F(BossFightTest, TheSlamWaitsForTheClosingHandThenLiftsFallsShakesAndStarts
         if (!row.closes)
             arena.mEdit = [](Json::Value& level) {
                 Json::Value& hand = *FindInLevel(level, "ELeftHand");
-                Json::Value& closing = StateValue(ComponentValue(hand, "HandAnimator")["SMHandAnimBehaviour"], "HandClosing");
+                Json::Value& closing =
+                    StateValue(ComponentValue(hand, "HandAnimator")["SMHandAnimBehaviour"], "HandClosing");
                 closing["mAnimationTimes"][0] = 1000.0;
             };
         Open(arena);
@@ -220,7 +232,8 @@ TEST_F(BossFightTest, APhaseChangeThrowsItsOrbStopsThePlatformsAndDriftsTheBossF
         BossMachine().pInitialState = nullptr;
         BossMachine().pCurrentState = BossMachine().pNextState = nullptr;
         Find("Boss")->GetComponent<Sprite>()->mColor.a = 1.0f;
-        auto* change = static_cast<PhaseChange*>(Nested(row.phase).GetState(row.phase == 2 ? "Phase2Change" : "Phase3Change"));
+        auto* change = static_cast<PhaseChange*>(
+            Nested(row.phase).GetState(row.phase == 2 ? "Phase2Change" : "Phase3Change"));
         change->mWaiting = 1.0f;
         change->mEndPos = {0, 10};
         HandMachine().ChangeState(row.phase == 2 ? "Phase2Hand" : "Phase3Hand");
@@ -279,7 +292,8 @@ TEST_F(BossFightTest, PhaseTwoBubblesHideTheBossUntilItsTimeIsUpThenHoverAgain) 
             }
     }
     EXPECT_EQ(Current(Nested(2)), "Phase2Idle");
-    EXPECT_EQ(boss_states, (std::vector<std::string>{"BossEnterBubble", "BossUpdateBubble", "BossExitBubble"}));
+    EXPECT_EQ(boss_states,
+              (std::vector<std::string>{"BossEnterBubble", "BossUpdateBubble", "BossExitBubble"}));
     EXPECT_GT(bubbles, 0);
     EXPECT_TRUE(boss.mVulnerable);
 }
