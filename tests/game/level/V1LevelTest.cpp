@@ -1,12 +1,14 @@
 // The forest level "v_1" as the session opens it, from a copy of the built resources: its data reads,
 // the "Player" object carries what its controller and states use (five shapes in their roles, a lit
 // sprite with flat maps, three dust emitters, the layer-9 first child), every picture it names was
-// made (none falls back to the error texture), each state's frame list matches its sheet, and the
-// follow camera is the level's only one.
+// made (none falls back to the error texture), each state's frame list matches its sheet, the follow
+// camera is the level's only one, and the moving parts keep their mass overrides with the platform's
+// path clear of the ground.
 #include <gtest/gtest.h>
 
 #include <json/reader.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -25,6 +27,8 @@
 #include "graphics/Sprite.h"
 #include "graphics/TileMap.h"
 #include "audio/AudioEmitter.h"
+#include "game/level/Platform.h"
+#include "game/level/SimplePatrol.h"
 #include "physics/Collider.h"
 #include "physics/OverrideStats.h"
 #include "physics/RigidBody.h"
@@ -238,6 +242,63 @@ TEST_F(V1Level, TheFollowCameraIsTheOnlyLevelCameraAndComesAfterTheParallaxLayer
     EXPECT_TRUE(powers.Earth);
     EXPECT_TRUE(powers.Bubble);
     EXPECT_FALSE(powers.Inmortal);
+}
+
+TEST_F(V1Level, TheMovingPartsKeepTheirOverridesAndThePlatformsPathIsClearOfTheGround) {
+    // The platform's own mass override survives the load (its data has no section to undo it), and the
+    // earth block is immovable too: contacts never push either.
+    GameObject* raft = Find("Platform");
+    ASSERT_NE(raft, nullptr);
+    Platform* platform = raft->GetComponent<Platform>();
+    ASSERT_NE(platform, nullptr);
+    const OverrideStats* raftStats = raft->GetComponent<OverrideStats>();
+    ASSERT_NE(raftStats, nullptr);
+    EXPECT_TRUE(raftStats->mOverrideMass);
+    EXPECT_EQ(raftStats->mInvMass, 0.0f);
+    GameObject* block = Find("EarthBlock");
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(block->GetComponent<SimplePatrol>(), nullptr);
+    const OverrideStats* blockStats = block->GetComponent<OverrideStats>();
+    ASSERT_NE(blockStats, nullptr);
+    EXPECT_TRUE(blockStats->mOverrideMass);
+    EXPECT_EQ(blockStats->mInvMass, 0.0f);
+    EXPECT_FALSE(block->GetComponent<RigidBody>()->gravity);
+    for (ColliderMesh* mesh : block->GetComponent<Collider>()->mColliders) EXPECT_EQ(mesh->mGroup, 3);
+    for (ColliderMesh* mesh : Find("EarthWall")->GetComponent<Collider>()->mColliders) EXPECT_EQ(mesh->mGroup, 3);
+
+    // Two immovable bodies that touch stop dead: the box the platform sweeps between its control points
+    // (it starts at point 1 after Start), sunk by its whole sink depth, meets no group-4 shape of
+    // another object.
+    ASSERT_NE(platform->pControlPoint1, nullptr);
+    ASSERT_NE(platform->pControlPoint2, nullptr);
+    const Vec2 a = Transform::GetWorldPosition(platform->pControlPoint1->GetComponent<Transform>());
+    const Vec2 b = Transform::GetWorldPosition(platform->pControlPoint2->GetComponent<Transform>());
+    const Vec2 start = raft->GetComponent<Transform>()->mPosition;
+    EXPECT_NEAR(start.x, a.x, 1e-4f);
+    EXPECT_NEAR(start.y, a.y, 1e-4f);
+    Collider* raftCollider = raft->GetComponent<Collider>();
+    ASSERT_EQ(raftCollider->mColliders.size(), 1u);
+    const Vec2 half = {raftCollider->mColliders[0]->GetWorldSize().x / 2, raftCollider->mColliders[0]->GetWorldSize().y / 2};
+    const float sink = platform->mSinkDistance / 2;
+    // The control points are the platform's children: they went along when it moved to point 1.
+    const Vec2 far = {start.x + (b.x - a.x), start.y + (b.y - a.y)};
+    const float left = std::min(start.x, far.x) - half.x, right = std::max(start.x, far.x) + half.x;
+    const float bottom = std::min(start.y, far.y) - half.y - sink, top = std::max(start.y, far.y) + half.y;
+    int groundShapes = 0;
+    for (GameObject* object : ObjectManager::GetInstance()->mActiveVec) {
+        if (object == raft) continue;
+        Collider* collider = object->GetComponent<Collider>();
+        if (!collider) continue;
+        for (ColliderMesh* mesh : collider->mColliders) {
+            if (mesh->mGroup != 4 || mesh->mGhost) continue;
+            ++groundShapes;
+            const Vec2 c = mesh->GetWorldCenter(), s = mesh->GetWorldSize();
+            const bool apart = c.x + s.x / 2 <= left || c.x - s.x / 2 >= right || c.y + s.y / 2 <= bottom ||
+                               c.y - s.y / 2 >= top;
+            EXPECT_TRUE(apart) << object->mName << " shape " << mesh->mIndex;
+        }
+    }
+    EXPECT_GT(groundShapes, 10);
 }
 
 }  // namespace
