@@ -54,8 +54,7 @@ void AudioManager::Init() {
 void AudioManager::ToJson(Json::Value& out) { WriteMembers(out, GetMemberNames(), MemberRefs()); }
 
 void AudioManager::FromJson(const Json::Value& in) {
-    const Json::Value& volume = LookUpMember(in, "mVolume");
-    if (!volume.empty()) mVolume = volume.asFloat();
+    ReadMember(in, "mVolume", mVolume);
 
     // The resource reference reader leaves its target alone when "pMusic" is absent or null, so each
     // of these starts from what an absent key means.

@@ -4,6 +4,9 @@
 //
 //     FileContext context(path);   // for as long as the file is being read
 //
+// The path is also the innermost file of the reading place (core/ReadContext.h), which names the
+// object, component and member within it.
+//
 // The context does not catch anything: when an exception leaves its scope, the innermost context's
 // path is kept as the failing file, which main prints.
 #include <string>
@@ -27,3 +30,7 @@ private:
 
 // One line for a fatal error: "<file>: <what>" when a file was being read, else "<what>".
 std::string DescribeFatalError(const std::string& what);
+// The line above for the exception being handled (call it inside a catch block): the program's
+// Exception, a data error, or any other error; a library error that escaped every reader is put in
+// the data author's words ("expected a number").
+std::string DescribeCurrentException();

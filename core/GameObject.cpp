@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Exception.h"
+#include "core/ReadContext.h"
 
 GameObject::~GameObject() {
     for (auto& entry : mComponents)
@@ -164,15 +165,15 @@ bool IsNoLink(const Json::Value& link) {
     if (link.isNumeric()) return link.asDouble() == 0.0;
     return false;
 }
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
 void GameObject::ReadLink(const Json::Value& in, const char* key, bool asChild) {
     const Json::Value& link = LookUpMember(in, key);
     if (IsNoLink(link)) return;
-    if (!link.isObject())
-        throw Exception(Quoted(key) + " of object " + Quoted(mName) + " is neither an object nor 0", 5);
+    if (!link.isObject()) {
+        ReadScope member(key);
+        throw Exception(AtCurrentPlace("expected an object or 0, found " + DescribeFound(link)), 5);
+    }
     GameObject* linked = asChild ? pFirstChild : pSibling;
     if (!linked) {
         linked = ObjectManager::GetInstance()->CreateObject();
@@ -182,19 +183,45 @@ void GameObject::ReadLink(const Json::Value& in, const char* key, bool asChild) 
             AddChild(pParent, linked);  // this object is its parent's last child: linked becomes pSibling
         // A sibling of a root has no chain to join: it stays a root of its own.
     }
+    // Until the linked object's own name is read, its place is the link it was reached through.
+    ReadScope member(key);
     linked->FromJson(link);
 }
 
+namespace {
+std::vector<std::string> BuilderNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : ObjectManager::GetInstance()->mBuilders) names.push_back(entry.first.mName);
+    return names;
+}
+
+// A hand-written reader may still call the library's conversions itself; its complaint is given the
+// component's place instead of the library's own words.
+void ReadComponentValue(Component* component, const Json::Value& value) {
+    try {
+        component->FromJson(value);
+    } catch (const DataError&) {
+        throw;
+    } catch (const Json::LogicError& error) {
+        RethrowAtCurrentPlace(error);
+    }
+}
+}  // namespace
+
 void GameObject::FromJson(const Json::Value& in) {
+    // Name and archetype first: every error further down names them.
+    ReadMember(in, "mName", mName);
+    ReadMember(in, "mArchetype", mArchetype);
+    ReadScope object(readcontext::FrameKind::Object, mName, &mArchetype);
     const Json::Value& tag = LookUpMember(in, "mTag");
-    if (!tag.empty()) mTag = tag.asInt();
+    if (!tag.empty()) ReadMember(in, "mTag", mTag);
     const Json::Value& layer = LookUpMember(in, "mLayer");
-    if (!layer.empty()) mLayer = layer.asInt();
-    mName = LookUpMember(in, "mName").asString();
-    mArchetype = LookUpMember(in, "mArchetype").asString();
-    mIsAlive = LookUpMember(in, "mIsAlive").asBool();
-    mIsActive = LookUpMember(in, "mIsActive").asBool();
-    mId = LookUpMember(in, "mId").asUInt();
+    if (!layer.empty()) ReadMember(in, "mLayer", mLayer);
+    ReadMember(in, "mIsAlive", mIsAlive);
+    ReadMember(in, "mIsActive", mIsActive);
+    unsigned id = 0;
+    ReadMember(in, "mId", id);
+    mId = id;
 
     // Children (and, through them, their siblings) are read completely before this object's
     // components are replaced.
@@ -207,18 +234,38 @@ void GameObject::FromJson(const Json::Value& in) {
 
     // Creation: every component first, remembering each entry (a repeated name reads twice).
     const Json::Value& list = LookUpMember(in, "mComponents");
-    if (!list.isNull() && !list.isObject() && !list.isArray())
-        throw Exception("\"mComponents\" of object " + Quoted(mName) + " is neither an object nor an array",
-                        5);
+    if (!list.isNull() && !list.isObject() && !list.isArray()) {
+        ReadScope member("mComponents");
+        throw Exception(
+            AtCurrentPlace("expected an object or an array of components, found " + DescribeFound(list)), 5);
+    }
     std::vector<std::pair<std::string, const Json::Value*>> entries;
     std::vector<std::pair<std::string, Component*>> created;
-    for (const Json::Value& entry : list) {
-        if (!entry.isObject() || !entry["name"].isString())
-            throw Exception("a component of object " + Quoted(mName) + " has no \"name\" string", 5);
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        const Json::Value& entry = *it;
+        if (!entry.isObject() || !entry["name"].isString()) {
+            ReadScope member("mComponents");
+            const std::string problem = "expected a component {\"name\": string, \"value\": ...}, found " +
+                                        (entry.isObject() ? std::string("an object without a \"name\" string")
+                                                          : DescribeFound(entry));
+            if (list.isObject()) {
+                const std::string key = it.name();
+                ReadScope element(key.c_str());
+                throw Exception(AtCurrentPlace(problem), 5);
+            }
+            ReadScope element(static_cast<std::size_t>(it.index()));
+            throw Exception(AtCurrentPlace(problem), 5);
+        }
         const std::string name = entry["name"].asString();
         const bool existed = GetComponentByName(name) != nullptr;
         Component* component = AddComponentByName(name);
-        if (!component) continue;  // no builder of that name: the entry and its value are skipped
+        if (!component) {
+            // No builder of that name: the entry and its value are skipped.
+            ReadScope scope(readcontext::FrameKind::Component, name);
+            WarnAtCurrentPlace("no component of that name is registered (the closest is \"" +
+                               ClosestName(name, BuilderNames()) + "\"); skipped");
+            continue;
+        }
         if (!existed) created.emplace_back(name, component);
         entries.emplace_back(name, &entry);
     }
@@ -227,10 +274,15 @@ void GameObject::FromJson(const Json::Value& in) {
     // AddComponent<T> was initialised there.
     std::sort(created.begin(), created.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& each : created)
-        if (GetComponentByName(each.first) == each.second) each.second->Initialize();
+        if (GetComponentByName(each.first) == each.second) {
+            ReadScope scope(readcontext::FrameKind::Component, each.first);
+            each.second->Initialize();
+        }
 
     // Values, in entry order.
     for (const auto& each : entries)
-        if (Component* component = GetComponentByName(each.first))
-            component->FromJson(LookUpMember(*each.second, "value"));
+        if (Component* component = GetComponentByName(each.first)) {
+            ReadScope scope(readcontext::FrameKind::Component, each.first);
+            ReadComponentValue(component, LookUpMember(*each.second, "value"));
+        }
 }

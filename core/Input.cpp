@@ -93,6 +93,16 @@ void InstallCallbacks(GLFWwindow* window) {
     glfwSetJoystickCallback(OnJoystick);
 }
 
+void DetachKeyAndJoystickCallbacks(GLFWwindow* window) {
+    if (window) glfwSetKeyCallback(window, nullptr);
+    glfwSetJoystickCallback(nullptr);
+}
+
+void RestoreKeyAndJoystickCallbacks(GLFWwindow* window) {
+    if (window) glfwSetKeyCallback(window, OnKey);
+    glfwSetJoystickCallback(OnJoystick);
+}
+
 bool IsKeyHeld(int key) { return Held(mKeys[Code(key)]); }
 bool IsKeyTriggered(int key) { return Triggered(mKeys[Code(key)]); }
 

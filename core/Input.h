@@ -38,6 +38,8 @@ extern double mCursorX, mCursorY;
 extern bool mControllerPresent;
 // While set, the controller poll stores 0 for every axis and button (scripted walks set it).
 extern bool mControllerLocked;
+// The name the level objects use for the same flag (not a copy).
+inline bool& ControllerBlocked = mControllerLocked;
 
 // The custom cursor sprite's visibility flag: keyboard and mouse activity show it, controller activity
 // hides it. Set by the menus layer when a level's cursor objects exist; null otherwise.
@@ -51,6 +53,11 @@ void OnCursorPos(GLFWwindow* window, double x, double y);
 void OnJoystick(int joystick, int event);
 // Installs the four callbacks above on the window (start-up, and after a scripted walk).
 void InstallCallbacks(GLFWwindow* window);
+// Level exits and walk-ins cut the real keyboard and pad off while they feed keys through OnKey: the
+// first removes the key callback of the window (when there is one) and the joystick callback, the
+// second puts back exactly those two (OnKey and OnJoystick), leaving the mouse callbacks untouched.
+void DetachKeyAndJoystickCallbacks(GLFWwindow* window);
+void RestoreKeyAndJoystickCallbacks(GLFWwindow* window);
 
 bool IsKeyHeld(int key);
 bool IsKeyTriggered(int key);

@@ -7,6 +7,7 @@
 #include "core/EngineService.h"
 #include "core/Exception.h"
 #include "core/FileContext.h"
+#include "core/ReadContext.h"
 #include "core/SessionManager.h"
 
 TOVI_MEMBERS_IO(LevelProperties)
@@ -20,7 +21,7 @@ Json::Value ReadPropertyFile(const std::string& levelName) {
     FileContext context(path);
     Json::CharReaderBuilder reader;
     std::string errors;
-    if (!Json::parseFromStream(reader, in, &root, &errors)) throw Exception("not valid JSON: " + errors, 4);
+    if (!Json::parseFromStream(reader, in, &root, &errors)) throw Exception(DescribeSyntaxError(errors), 4);
     if (!root.isObject() && !root.isNull())
         throw Exception(
             "the root must be an object with the sections \"Session\", \"Graphics\", \"Audio\" "
@@ -34,7 +35,10 @@ void ApplyPropertySections(const Json::Value& root, Serializable& session) {
     auto section = [&root](const char* name) -> const Json::Value& {
         return root.isObject() ? root[name] : kNull;
     };
-    session.FromJson(section("Session"));
+    {
+        ReadScope scope("Session");
+        session.FromJson(section("Session"));
+    }
     const struct {
         ServiceSlot mSlot;
         const char* mSection;
@@ -42,13 +46,23 @@ void ApplyPropertySections(const Json::Value& root, Serializable& session) {
                      {ServiceSlot::Audio, "Audio"},
                      {ServiceSlot::Physics, "Physics"}};
     for (const auto& service : kServices)
-        if (EngineService* target = EngineServices::Get(service.mSlot))
-            target->ApplyProperties(section(service.mSection));
+        if (EngineService* target = EngineServices::Get(service.mSlot)) {
+            ReadScope scope(service.mSection);
+            try {
+                target->ApplyProperties(section(service.mSection));
+            } catch (const Json::LogicError& error) {
+                RethrowAtCurrentPlace(error);
+            }
+        }
 }
 
 void LoadProperties(const std::string& levelName) {
+    LoadProperties(levelName, *SessionManager::GetInstance());
+}
+
+void LoadProperties(const std::string& levelName, Serializable& session) {
     const Json::Value root = ReadPropertyFile(levelName);
     // The receivers' own errors (a key of the wrong type) name the file too.
     FileContext context("resources/properties/" + levelName + ".property");
-    ApplyPropertySections(root, *SessionManager::GetInstance());
+    ApplyPropertySections(root, session);
 }

@@ -35,6 +35,8 @@ public:
 // Every receiver runs, on a null value when its section (or the whole file) is absent.
 // A file that exists but is not valid JSON (or is empty) throws Exception naming the file.
 void LoadProperties(const std::string& levelName);
+// The same with the receiver of the "Session" section given.
+void LoadProperties(const std::string& levelName, Serializable& session);
 
 // The two halves of LoadProperties. ReadPropertyFile gives the file's root (null when there is no
 // file) and throws Exception naming the file when it is not valid JSON or its root is not an object.

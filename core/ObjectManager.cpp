@@ -6,6 +6,7 @@
 #include "core/Component.h"
 #include "core/EngineService.h"
 #include "core/EventManager.h"
+#include "core/FileContext.h"
 #include "core/GameObject.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
@@ -176,7 +177,11 @@ GameObject* ObjectManager::Instantiate(Resource* archetype) {
         return nullptr;
     }
     GameObject* object = CreateObject();
-    object->FromJson(*static_cast<const Json::Value*>(archetype->mData));
+    {
+        // Errors in the archetype's data name its file, not whatever was being read when it was asked for.
+        FileContext context(archetype->mPathName);
+        object->FromJson(*static_cast<const Json::Value*>(archetype->mData));
+    }
     StartTree(object);
     return object;
 }
@@ -197,13 +202,24 @@ void ObjectManager::FromJson(const Json::Value& in) {
 
     const Json::Value& ids = LookUpMember(in, "mPathMap");
     const Json::ArrayIndex idCount = ids.size();
-    for (Json::ArrayIndex i = 0; i < idCount; ++i) {
-        if (i % 10 == 0) DrawLoadingScreen();
-        mPathMap[ids[i].asUInt()] = nullptr;
+    {
+        ReadScope member("mPathMap");
+        if (ids.isObject() && idCount != 0) ThrowDataError("an array of ids", ids);
+        for (Json::ArrayIndex i = 0; i < idCount; ++i) {
+            if (i % 10 == 0) DrawLoadingScreen();
+            ReadScope element(static_cast<std::size_t>(i));
+            unsigned id = 0;
+            ReadValue(id, ids[i]);
+            mPathMap[id] = nullptr;
+        }
     }
 
     const Json::Value& roots = LookUpMember(in, "mActiveVec");
     const Json::ArrayIndex rootCount = roots.size();
+    if (roots.isObject() && rootCount != 0) {
+        ReadScope member("mActiveVec");
+        ThrowDataError("an array of objects", roots);
+    }
     DestroyAll();
     for (Json::ArrayIndex i = 0; i < rootCount; ++i) {
         if (i % 10 == 0) DrawLoadingScreen();
@@ -252,8 +268,16 @@ void ObjectPath::ToJson(Json::Value& out) {
 }
 
 void ObjectPath::FromJson(const Json::Value& in) {
-    const std::uint64_t id = LookUpMember(in, "mPath").asUInt();
+    unsigned id = 0;
+    ReadMember(in, "mPath", id);
     ObjectManager::PathMap& map = ObjectManager::GetInstance()->mPathMap;
     auto entry = map.find(id);
-    if (entry != map.end()) pEntry = &*entry;
+    if (entry != map.end()) {
+        pEntry = &*entry;
+    } else if (id != 0) {
+        // 0 is how an unset reference is written; any other id is a reference that leads nowhere.
+        ReadScope member("mPath");
+        WarnAtCurrentPlace("no object has the id " + std::to_string(id) +
+                           " (it is not in \"mPathMap\"); the reference is not set");
+    }
 }

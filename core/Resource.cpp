@@ -9,6 +9,7 @@
 
 #include "core/Exception.h"
 #include "core/FileContext.h"
+#include "core/ReadContext.h"
 #include "core/ResourceManager.h"
 
 ResourceKind KindOfFileName(const std::string& fileName) {
@@ -43,7 +44,7 @@ void* LoadArchetype(const Resource& resource) {
     Json::CharReaderBuilder reader;
     std::string errors;
     if (!Json::parseFromStream(reader, in, document.get(), &errors))
-        throw Exception("not valid JSON: " + errors, 4);
+        throw Exception(DescribeSyntaxError(errors), 4);
     return document.release();
 }
 void UnloadArchetype(void* data) { delete static_cast<Json::Value*>(data); }
@@ -99,15 +100,12 @@ void Resource::Unload() {
 void FromJson(Resource*& member, const Json::Value& value) {
     // A null reference is written as the integer 0; it reads back as "no change", like a null value.
     if (value.empty() || (value.isNumeric() && value.asDouble() == 0.0)) return;
-    if (!value.isObject()) {
-        const char* found = value.isString()  ? "a string"
-                            : value.isArray() ? "an array"
-                            : value.isBool()  ? "a boolean"
-                                              : "a number";
-        throw Exception(
-            std::string("a resource reference must be an object {\"mPathName\": ...} or 0, not ") + found, 4);
-    }
-    const std::string path = value["mPathName"].asString();
+    if (!value.isObject())
+        throw Exception(AtCurrentPlace("expected a resource reference {\"mPathName\": ...} or 0, found " +
+                                       DescribeFound(value)),
+                        4);
+    std::string path;
+    ReadMember(value, "mPathName", path);
     const std::size_t slash = path.find_last_of("/\\");
     const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
     ResourceManager* manager = ResourceManager::GetInstance();

@@ -10,6 +10,7 @@
 
 #include "core/Exception.h"
 #include "core/FileContext.h"
+#include "core/ReadContext.h"
 
 namespace fs = std::filesystem;
 
@@ -139,6 +140,10 @@ Resource* ResourceManager::GetResource(const std::string& fileName) {
     if (!resource)
         throw Exception(
             "no resource named \"" + fileName + "\" is registered, nor its default \"" + fallback + "\"", 4);
+    // A name with a typo would otherwise show the default without a word; a failed load said so above.
+    if (!Find(fileName))
+        WarnAtCurrentPlace("no resource named \"" + fileName + "\" is registered; using \"" + fallback +
+                           "\"");
     resource->Load();
     return resource;
 }
@@ -167,19 +172,27 @@ void ResourceManager::ToJson(Json::Value& out) {
 }
 
 void ResourceManager::FromJson(const Json::Value& in) {
-    const Json::Value& list = in["mResources"];
-    const Json::ArrayIndex count = list.isArray() || list.isObject() ? list.size() : 0;
+    const Json::Value& list = LookUpMember(in, "mResources");
+    ReadScope listScope("mResources");
+    // An object with members cannot be taken by index.
+    if (list.isObject() && !list.empty()) ThrowDataError("an array", list);
+    const Json::ArrayIndex count = list.isArray() ? list.size() : 0;
     if (GetHooks().mPrepareLoadingScreen) GetHooks().mPrepareLoadingScreen();
     for (Json::ArrayIndex i = 0; i < count; ++i) {
         if (i % 10 == 0 && GetHooks().mDrawLoadingScreen) GetHooks().mDrawLoadingScreen();
+        ReadScope entryScope(static_cast<std::size_t>(i));
         const Json::Value& entry = list[i];
-        Resource* resource = Find(entry["Key"].asString());
+        std::string key;
+        ReadMember(entry, "Key", key);
+        Resource* resource = Find(key);
         if (!resource) continue;
-        const Json::Value& loaded = entry["Value"]["mIsLoaded"];
+        const Json::Value& value = LookUpMember(entry, "Value");
+        ReadScope valueScope("Value");
+        const Json::Value& loaded = LookUpMember(value, "mIsLoaded");
         if (!loaded.isBool()) continue;
         if (loaded.asBool())
             resource->Load();
-        else if (resource->mIsLoaded && entry["Key"].asString() != kLoadingScreenTexture)
+        else if (resource->mIsLoaded && key != kLoadingScreenTexture)
             resource->Unload();
     }
 }

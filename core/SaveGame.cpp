@@ -11,6 +11,7 @@
 #include <memory>
 #include <system_error>
 
+#include "core/ReadContext.h"
 #include "core/ResourceManager.h"
 #include "core/Serializable.h"
 #include "core/SessionManager.h"
@@ -28,27 +29,35 @@ bool IsFloatOrAbsent(const Json::Value& v) {
     return v.isNull() || (v.isNumeric() && std::fabs(v.asDouble()) <= FLT_MAX);
 }
 
-// Why a parsed save cannot be used; empty when it can. Checked whole before anything is applied, so a
-// bad save never leaves the progress half restored.
+std::string Expected(const std::string& member, const char* expected, const Json::Value& found) {
+    return "member \"" + member + "\": expected " + expected + ", found " + DescribeFound(found);
+}
+
+// Why a parsed save cannot be used, in the words of every other data error; empty when it can. Checked
+// whole before anything is applied, so a bad save never leaves the progress half restored.
 std::string ProblemOf(const Json::Value& root) {
-    if (!root.isObject()) return "the save must be a JSON object";
+    if (!root.isObject()) return "expected an object, found " + DescribeFound(root);
     if (root.empty()) return "the save holds nothing";
     const Json::Value& level = root["Level"];
-    if (!level.isNull() && !level.isString()) return "\"Level\" must be a string";
-    if (!IsBoolLike(root["Checpoint"])) return "\"Checpoint\" must be a boolean";
+    if (!level.isNull() && !level.isString()) return Expected("Level", "a string", level);
+    if (!IsBoolLike(root["Checpoint"])) return Expected("Checpoint", "a boolean", root["Checpoint"]);
     const Json::Value& spawn = root["SpawnPoint"];
-    if (!spawn.isNull() &&
-        (!spawn.isObject() || !IsFloatOrAbsent(spawn["x"]) || !IsFloatOrAbsent(spawn["y"])))
-        return "\"SpawnPoint\" must be an object {\"x\": number, \"y\": number}";
+    if (!spawn.isNull() && !spawn.isObject())
+        return Expected("SpawnPoint", "an object {\"x\": number, \"y\": number}", spawn);
+    for (const char* axis : {"x", "y"})
+        if (!spawn.isNull() && !IsFloatOrAbsent(spawn[axis]))
+            return Expected(std::string("SpawnPoint.") + axis, "a number from -3.4e38 to 3.4e38",
+                            spawn[axis]);
     const Json::Value& table = root["Collectibles"];
     if (!table.isNull()) {
-        if (!table.isArray()) return "\"Collectibles\" must be an array of arrays of booleans";
+        if (!table.isArray()) return Expected("Collectibles", "an array of arrays of booleans", table);
         for (Json::ArrayIndex i = 0; i < 3; ++i) {
             const Json::Value& row = table[i];
-            if (!row.isNull() && !row.isArray())
-                return "\"Collectibles\" must be an array of arrays of booleans";
+            const std::string rowName = "Collectibles[" + std::to_string(i) + "]";
+            if (!row.isNull() && !row.isArray()) return Expected(rowName, "an array of booleans", row);
             for (Json::ArrayIndex j = 0; j < 3 && !row.isNull(); ++j)
-                if (!IsBoolLike(row[j])) return "\"Collectibles\" must be an array of arrays of booleans";
+                if (!IsBoolLike(row[j]))
+                    return Expected(rowName + "[" + std::to_string(j) + "]", "a boolean", row[j]);
         }
     }
     // The name becomes part of a path: only a plain name of a level the game has.
@@ -59,13 +68,6 @@ std::string ProblemOf(const Json::Value& root) {
     if (!ResourceManager::GetInstance()->IsRegistered(levelFile))
         return "the saved level \"" + name + "\" does not exist (no \"" + levelFile + "\")";
     return {};
-}
-
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
 }
 
 void Report(const fs::path& file, const std::string& problem) {
@@ -129,7 +131,7 @@ bool LoadGameFrom(const fs::path& file, std::string& levelName, int& request) {
     std::string errors;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
-        Report(file, "the save is not valid JSON: " + OneLine(errors));
+        Report(file, DescribeSyntaxError(errors) + "; not loaded");
         return false;
     }
     const std::string problem = ProblemOf(root);

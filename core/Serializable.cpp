@@ -44,24 +44,27 @@ void CheckCount(const MemberNames& names, std::size_t members) {
 }
 }  // namespace serialization_detail
 
-const Json::Value& LookUpMember(const Json::Value& in, const char* name) { return in[name]; }
+const Json::Value& LookUpMember(const Json::Value& in, const char* name) {
+    if (!in.isNull() && !in.isObject()) ThrowDataError("an object", in);
+    const Json::Value& value = in[name];
+    NoteLookUp(name, value);
+    return value;
+}
 
-void FromJson(std::string& member, const Json::Value& value) { member = value.asString(); }
+void FromJson(std::string& member, const Json::Value& value) {
+    if (!value.isConvertibleTo(Json::stringValue)) ThrowDataError("a string", value);
+    member = value.asString();
+}
 
 void FromJson(Vec2& member, const Json::Value& value) {
-    const Json::Value& x = value["x"];
-    if (!x.empty()) member.x = x.asFloat();
-    const Json::Value& y = value["y"];
-    if (!y.empty()) member.y = y.asFloat();
+    ReadMember(value, "x", member.x);
+    ReadMember(value, "y", member.y);
 }
 
 void FromJson(Vec3& member, const Json::Value& value) {
-    const Json::Value& x = value["x"];
-    if (!x.empty()) member.x = x.asFloat();
-    const Json::Value& y = value["y"];
-    if (!y.empty()) member.y = y.asFloat();
-    const Json::Value& z = value["z"];
-    if (!z.empty()) member.z = z.asFloat();
+    ReadMember(value, "x", member.x);
+    ReadMember(value, "y", member.y);
+    ReadMember(value, "z", member.z);
 }
 
 void ToJson(const Vec2& member, Json::Value& value) {
@@ -93,21 +96,36 @@ std::istream& operator>>(std::istream& stream, Serializable& object) {
     Json::Value root;
     std::string errors;
     if (!Json::parseFromStream(builder, stream, &root, &errors)) {
-        if (errors.empty()) errors = "not a JSON document";
-        Json::throwRuntimeError(errors);
+        Json::throwRuntimeError(DescribeSyntaxError(errors));
     }
     object.FromJson(root);
     return stream;
 }
 
-void ReadValue(bool& member, const Json::Value& value) { member = value.asBool(); }
-void ReadValue(int& member, const Json::Value& value) { member = value.asInt(); }
-void ReadValue(unsigned& member, const Json::Value& value) { member = value.asUInt(); }
+// Each reader checks what the library's conversion would refuse, so that the error can say where and
+// what; what the library accepts is read by it unchanged.
+void ReadValue(bool& member, const Json::Value& value) {
+    if (!value.isConvertibleTo(Json::booleanValue)) ThrowDataError("a boolean", value);
+    member = value.asBool();
+}
+void ReadValue(int& member, const Json::Value& value) {
+    if (!value.isConvertibleTo(Json::intValue))
+        ThrowDataError(value.isNumeric() ? "an integer from -2147483648 to 2147483647" : "an integer", value);
+    member = value.asInt();
+}
+void ReadValue(unsigned& member, const Json::Value& value) {
+    if (!value.isConvertibleTo(Json::uintValue)) ThrowDataError("an integer from 0 to 4294967295", value);
+    member = value.asUInt();
+}
 void ReadValue(float& member, const Json::Value& value) {
-    if (!value.empty()) member = value.asFloat();
+    if (value.empty()) return;
+    if (!value.isConvertibleTo(Json::realValue)) ThrowDataError("a number", value);
+    member = value.asFloat();
 }
 void ReadValue(double& member, const Json::Value& value) {
-    if (!value.empty()) member = value.asDouble();
+    if (value.empty()) return;
+    if (!value.isConvertibleTo(Json::realValue)) ThrowDataError("a number", value);
+    member = value.asDouble();
 }
 void ReadValue(std::string& member, const Json::Value& value) { FromJson(member, value); }
 void ReadValue(Vec2& member, const Json::Value& value) { FromJson(member, value); }

@@ -40,8 +40,9 @@
 //   std::vector<T>  array, element i by T's rule, an empty vector as null; ReadVector on reading
 //   T[N], T[N][M] array (of arrays); element i read from [i] by T's rule (null elements on null)
 //   std::pair<A,B>  {"First": A, "Second": B}
-// A value of the wrong JSON type raises JsonCpp's error (Json::LogicError), as does looking a key up
-// in a value that is neither an object nor null.
+// A value of the wrong JSON type raises DataError (core/ReadContext.h; a Json::LogicError, as the
+// library's own conversions raise), as does looking a key up in a value that is neither an object nor
+// null. Its text names the place (object, component, member path), what was expected and what was found.
 #include <json/value.h>
 
 #include <cstddef>
@@ -54,6 +55,7 @@
 #include <vector>
 
 #include "core/Math.h"
+#include "core/ReadContext.h"
 
 class Serializable {
 public:
@@ -83,7 +85,7 @@ private:
 // ---- Free helpers named by the engine --------------------------------------------------------------
 
 // The value of a member's key: in[name] when `in` is an object holding it, the null value when the
-// key is absent or `in` is null; any other kind of `in` raises JsonCpp's error.
+// key is absent or `in` is null; any other kind of `in` raises DataError ("expected an object").
 const Json::Value& LookUpMember(const Json::Value& in, const char* name);
 
 void FromJson(std::string& member, const Json::Value& value);
@@ -192,19 +194,26 @@ void ReadValue(std::vector<T>& member, const Json::Value& value) {
 
 template <class T, std::size_t N>
 void ReadValue(T (&member)[N], const Json::Value& value) {
-    for (std::size_t i = 0; i < N; ++i) ReadValue(member[i], value[static_cast<Json::ArrayIndex>(i)]);
+    if (!value.isNull() && !value.isArray()) ThrowDataError("an array", value);
+    for (std::size_t i = 0; i < N; ++i) {
+        ReadScope element(i);
+        ReadValue(member[i], value[static_cast<Json::ArrayIndex>(i)]);
+    }
 }
 
 template <class A, class B>
 void ReadValue(std::pair<A, B>& member, const Json::Value& value) {
-    ReadValue(member.first, LookUpMember(value, "First"));
-    ReadValue(member.second, LookUpMember(value, "Second"));
+    ReadMember(value, "First", member.first);
+    ReadMember(value, "Second", member.second);
 }
 
 template <class T>
 void ReadValue(T& member, const Json::Value& value) {
     if constexpr (std::is_enum_v<T>) {
-        if (!value.empty()) member = static_cast<T>(value.asInt());
+        if (value.empty()) return;
+        int number = 0;
+        ReadValue(number, value);
+        member = static_cast<T>(number);
     } else if constexpr (std::is_base_of_v<Serializable, T>) {
         member.FromJson(value);
     } else if constexpr (std::is_pointer_v<T>) {
@@ -265,8 +274,11 @@ void WriteValue(const T& value, Json::Value& target) {
 
 template <class T>
 void ReadVector(const Json::Value& value, std::vector<T>& member) {
+    // An object's members cannot be taken by index.
+    if (value.isObject() && !value.empty()) ThrowDataError("an array", value);
     member.resize(value.size());
     for (std::size_t i = 0; i < member.size(); ++i) {
+        ReadScope element(i);
         if constexpr (std::is_same_v<T, bool>) {
             bool element = member[i];
             ReadValue(element, value[static_cast<Json::ArrayIndex>(i)]);
@@ -289,7 +301,9 @@ void WriteArray(const T (&array)[N], Json::Value& target) {
 
 template <class T>
 void ReadMember(const Json::Value& in, const char* name, T& member) {
-    ReadValue(member, LookUpMember(in, name));
+    const Json::Value& value = LookUpMember(in, name);
+    ReadScope scope(name);
+    ReadValue(member, value);
 }
 
 template <class T>

@@ -60,9 +60,8 @@ void SessionManager::ToJson(Json::Value& out) {
 }
 
 void SessionManager::FromJson(const Json::Value& in) {
-    const Json::Value& zone = LookUpMember(in, "mLevelZone");
-    if (!zone.empty()) mLevelZone = zone.asInt();
-    mProperties.FromJson(LookUpMember(in, "mProperties"));
+    if (!LookUpMember(in, "mLevelZone").empty()) ReadMember(in, "mLevelZone", mLevelZone);
+    ReadMember(in, "mProperties", mProperties);
 }
 
 void SessionManager::Run() {
@@ -140,8 +139,10 @@ void SessionManager::OpenLevel() {
 void SessionManager::UnloadLevel() {
     for (int slot = 0; slot < static_cast<int>(ServiceSlot::Count); ++slot)
         if (EngineService* service = Service(static_cast<ServiceSlot>(slot))) service->OnUnloadBegin();
-    pObjectManager->DestroyAll();
+    // The flag points into the cursor's sprite, and a Shutdown may still feed a key (a scripted walk
+    // ending) after that sprite has been deleted in this unload.
     Input::SetCursorVisibilityFlag(nullptr);
+    pObjectManager->DestroyAll();
     if (EngineService* graphics = Service(ServiceSlot::Graphics)) graphics->OnUnload();
     pUpdateList->mEntries.clear();
     if (EngineService* physics = Service(ServiceSlot::Physics)) physics->OnUnload();

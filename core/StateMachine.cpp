@@ -1,5 +1,8 @@
 #include "core/StateMachine.h"
 
+#include <string>
+#include <vector>
+
 StateMachine::~StateMachine() {
     for (auto& entry : mRegisteredStates) delete entry.second;
     mRegisteredStates.clear();
@@ -67,23 +70,54 @@ void StateMachine::ToJson(Json::Value& out) {
     if (pInitialState) out["pInitialState"] = pInitialState->GetName();
 }
 
+namespace {
+std::vector<std::string> StateNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : GetStateBuilders()) names.push_back(entry.first);
+    return names;
+}
+}  // namespace
+
 void StateMachine::FromJson(const Json::Value& in) {
     const Json::Value& states = LookUpMember(in, "mRegisteredStates");
-    // Only arrays give states; an object with members fails in the library when indexed.
-    const Json::ArrayIndex count = states.isArray() || states.isObject() ? states.size() : 0;
-    for (Json::ArrayIndex i = 0; i < count; ++i) {
-        const Json::Value& element = states[i];
-        const std::string name = LookUpMember(element, "name").asString();
-        StateBuilder* builder = GetStateBuilder(name.c_str());
-        if (!builder) continue;
-        State* state = builder->Create();
-        if (!mRegisteredStates.emplace(state->GetName(), state).second) {
-            delete state;  // the state of that name read first stays
-            continue;
+    {
+        ReadScope statesScope("mRegisteredStates");
+        // Only arrays give states; an object with members cannot be taken by index.
+        if (states.isObject() && !states.empty()) ThrowDataError("an array of states", states);
+        const Json::ArrayIndex count = states.isArray() ? states.size() : 0;
+        for (Json::ArrayIndex i = 0; i < count; ++i) {
+            ReadScope elementScope(static_cast<std::size_t>(i));
+            const Json::Value& element = states[i];
+            std::string name;
+            ReadMember(element, "name", name);
+            StateBuilder* builder = GetStateBuilder(name.c_str());
+            if (!builder) {
+                WarnAtCurrentPlace("no state named \"" + name + "\" is registered (the closest is \"" +
+                                   ClosestName(name, StateNames()) + "\"); skipped");
+                continue;
+            }
+            State* state = builder->Create();
+            if (!mRegisteredStates.emplace(state->GetName(), state).second) {
+                delete state;  // the state of that name read first stays
+                continue;
+            }
+            state->pOwner = pOwner;
+            state->pMachine = this;
+            const Json::Value& value = LookUpMember(element, "value");
+            ReadScope stateScope(readcontext::FrameKind::State, name);
+            try {
+                state->FromJson(value);
+            } catch (const Json::LogicError& error) {
+                RethrowAtCurrentPlace(error);
+            }
         }
-        state->pOwner = pOwner;
-        state->pMachine = this;
-        state->FromJson(LookUpMember(element, "value"));
     }
-    pInitialState = GetState(LookUpMember(in, "pInitialState").asString());
+    std::string initial;
+    ReadMember(in, "pInitialState", initial);
+    pInitialState = GetState(initial.c_str());
+    if (!pInitialState && !initial.empty()) {
+        ReadScope scope("pInitialState");
+        WarnAtCurrentPlace("the initial state \"" + initial +
+                           "\" is not one of the machine's states; it starts in none");
+    }
 }

@@ -1,6 +1,4 @@
 // The game's entry point. Arguments are ignored: the game is configured by its data alone.
-#include <json/value.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -8,7 +6,6 @@
 #include <iostream>
 #include <system_error>
 
-#include "core/Exception.h"
 #include "core/FileContext.h"
 #include "core/SessionManager.h"
 
@@ -21,8 +18,8 @@ void EnterExecutableFolder() {
     if (!ec && exe.has_parent_path()) std::filesystem::current_path(exe.parent_path(), ec);
 }
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::cerr << "Tovi: " << DescribeFatalError(what) << std::endl;
+[[noreturn]] void Fail(const std::string& line) {
+    std::cerr << "Tovi: " << line << std::endl;
     // Leave without running the singletons' destructors: after a failed start-up they may hold a
     // half-built window or GL state, and tearing that down must not turn a clear message into a crash.
     std::fflush(nullptr);
@@ -39,12 +36,8 @@ int main() {
     EnterExecutableFolder();
     try {
         SessionManager::GetInstance("Game name")->Run();
-    } catch (const Exception& e) {
-        Fail(e.mMessage);
-    } catch (const Json::Exception& e) {
-        Fail(e.what());
-    } catch (const std::exception& e) {
-        Fail(e.what());
+    } catch (...) {
+        Fail(DescribeCurrentException());
     }
     return 0;
 }

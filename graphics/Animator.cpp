@@ -142,11 +142,17 @@ void Animator::LoadAnimation() {
         Json::CharReaderBuilder reader;
         std::string errors;
         if (!Json::parseFromStream(reader, file, &document, &errors))
-            throw Exception("not valid JSON: " + errors, 4);
+            throw Exception(DescribeSyntaxError(errors), 4);
     }
     file.close();
     const Json::Value& root = document;
-    FromJson(LookUpMember(root, "Anim"));
+    const Json::Value& anim = LookUpMember(root, "Anim");
+    {
+        ReadScope scope("Anim");
+        FromJson(anim);
+    }
     if (mFrames.empty()) ReportOnce(path + ": animation has no frames; the whole sheet is shown");
-    if (Sprite* sprite = GameObject::AddComponent<Sprite>(pOwner)) sprite->FromJson(LookUpMember(root, "Texture"));
+    const Json::Value& texture = LookUpMember(root, "Texture");
+    ReadScope scope("Texture");
+    if (Sprite* sprite = GameObject::AddComponent<Sprite>(pOwner)) sprite->FromJson(texture);
 }

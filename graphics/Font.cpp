@@ -4,6 +4,7 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -28,24 +29,56 @@ std::uint32_t ReadU32(const unsigned char* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-// stb_truetype trusts its input: it reads wherever the table directory points. Checking that the
-// file is a single TrueType/OpenType font whose directory and tables lie inside the bytes keeps a
-// truncated or foreign file from being read out of bounds.
-bool LooksLikeAFont(const std::vector<unsigned char>& bytes) {
+}  // namespace
+
+// stb_truetype trusts its input: it reads wherever the table directory points, and from there
+// wherever the tables point. The check keeps a truncated or foreign file from being read out of
+// bounds by the font's set-up: a single TrueType font (glyph outlines in "glyf"; the CFF outlines of
+// an "OTTO" font are read through a buffer stb_truetype does not bound) whose directory and tables
+// lie inside the bytes, whose required tables are there, and whose fixed headers and character-map
+// records fit in their tables.
+bool Font::LooksLikeAFont(const std::vector<unsigned char>& bytes) {
     if (bytes.size() < 12) return false;
     const unsigned char* data = bytes.data();
     const std::uint32_t tag = ReadU32(data);
-    if (tag != 0x00010000u && tag != 0x74727565u /* true */ && tag != 0x4F54544Fu /* OTTO */) return false;
+    if (tag != 0x00010000u && tag != 0x74727565u /* true */) return false;
     const std::size_t tables = (std::size_t(data[4]) << 8) | data[5];
     if (12 + 16 * tables > bytes.size()) return false;
+    struct Table {
+        std::uint64_t offset = 0, length = 0;
+        bool found = false;
+    };
+    // The tables the set-up reads, looked up as stb_truetype does: the first of a tag counts.
+    const char* const kTags[] = {"cmap", "head", "hhea", "hmtx", "glyf", "loca", "maxp"};
+    Table found[7];
     for (std::size_t i = 0; i < tables; ++i) {
         const unsigned char* record = data + 12 + 16 * i;
         const std::uint64_t offset = ReadU32(record + 8);
         const std::uint64_t length = ReadU32(record + 12);
         if (offset + length > bytes.size()) return false;
+        for (int t = 0; t < 7; ++t)
+            if (!found[t].found && std::equal(record, record + 4, kTags[t]))
+                found[t] = {offset, length, true};
+    }
+    const Table& cmap = found[0];
+    const Table& head = found[1];
+    const Table& maxp = found[6];
+    for (int t = 0; t < 6; ++t)
+        if (!found[t].found) return false;
+    // The set-up reads "head" up to its index format (offset 50) and "maxp" its glyph count (offset 4).
+    if (head.length < 54 || (maxp.found && maxp.length < 6)) return false;
+    // "cmap": its record count, every encoding record, and the start of the subtable each names.
+    if (cmap.length < 4) return false;
+    const std::uint64_t records = (std::uint64_t(data[cmap.offset + 2]) << 8) | data[cmap.offset + 3];
+    if (4 + 8 * records > cmap.length) return false;
+    for (std::uint64_t r = 0; r < records; ++r) {
+        const std::uint64_t subtable = ReadU32(data + cmap.offset + 4 + 8 * r + 4);
+        if (subtable + 4 > cmap.length) return false;
     }
     return true;
 }
+
+namespace {
 
 // Packs the glyph rectangles of range into a side x side atlas; true when every one fits. With
 // pixels (side * side bytes) the glyphs are rendered into it too.
@@ -63,13 +96,13 @@ bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp
     return packed;
 }
 
-// The atlas is written at every start, so it is written for speed: no row filter (a glyph atlas is
-// mostly runs of zero that deflate well as they are) and zlib's fastest level. The writer's settings
-// are shared, so they are put back afterwards.
+// The atlas is written and read back at every start, so it is written for speed: no row filter and
+// stored rather than deflated (a few hundred kilobytes; inflating them cost more than the disk does).
+// The writer's settings are shared, so they are put back afterwards.
 bool WriteAtlas(const std::string& path, int side, const unsigned char* pixels) {
     const int level = stbi_write_png_compression_level;
     const int filter = stbi_write_force_png_filter;
-    stbi_write_png_compression_level = 1;
+    stbi_write_png_compression_level = 0;
     stbi_write_force_png_filter = 0;
     stbi_flip_vertically_on_write(0);
     const bool written = stbi_write_png(path.c_str(), side, side, 1, pixels, side) != 0;

@@ -50,6 +50,9 @@ public:
     // The code is one the atlas holds.
     bool HasGlyph(unsigned char code) const { return code >= mFirstChar && code < mEndChar; }
 
+    // Whether the bytes are a single TrueType/OpenType font whose tables lie inside them (checked
+    // before stb_truetype, which trusts its input, reads them).
+    static bool LooksLikeAFont(const std::vector<unsigned char>& bytes);
     // The Font a ".ttf" resource holds, or null when it is not loaded (or not a font).
     static Font* Of(const Resource* resource);
     // The atlas PNG of a font file: the path up to the last '.' of its file name, then ".png" (a '.'

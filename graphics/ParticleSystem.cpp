@@ -2,6 +2,7 @@
 
 #include <glad/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameObject.h"
@@ -71,10 +72,19 @@ void ParticleSystem::WriteEmitters(Json::Value& out) {
 }
 
 void ParticleSystem::FromJson(const Json::Value& in) {
-    const unsigned extra = LookUpMember(in, "EmitterNumber").asUInt();
-    for (unsigned i = 0; i < extra; ++i) AddEmitter(ParticleEmitter());
+    unsigned extra = 0;
+    ReadMember(in, "EmitterNumber", extra);
+    // ReadEmitters drops every emitter past the list's length again; adding those only to drop them
+    // takes as long as the count says (billions, when data says so). Only the ones that stay are added,
+    // and the names of the others are used up all the same, so every later emitter is named as before.
+    const Json::Value& list = LookUpMember(in, "mParticleEmit");
+    const std::size_t count = list.isArray() || list.isObject() ? list.size() : 0;
+    const std::size_t room = count > mParticleEmit.size() ? count - mParticleEmit.size() : 0;
+    const unsigned added = static_cast<unsigned>(std::min<std::size_t>(extra, room));
+    for (unsigned i = 0; i < added; ++i) AddEmitter(ParticleEmitter());
+    sEmittersAdded += extra - added;
     ReadEmitters(in);
-    mOrder = LookUpMember(in, "mOrder").asInt();
+    ReadMember(in, "mOrder", mOrder);
 }
 
 void ParticleSystem::ToJson(Json::Value& out) {

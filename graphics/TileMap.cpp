@@ -42,8 +42,7 @@ unsigned MapTexture(const Resource* map, const char* defaultName) {
 
 // An int member read only when its value is not empty.
 void ReadIntIfPresent(const Json::Value& in, const char* name, int& member) {
-    const Json::Value& value = LookUpMember(in, name);
-    if (!value.empty()) member = value.asInt();
+    if (!LookUpMember(in, name).empty()) ReadMember(in, name, member);
 }
 }  // namespace
 
@@ -231,13 +230,21 @@ void TileMap::FromJson(const Json::Value& in) {
     ReadMember(in, "mBackgroundNormal", mBackgroundNormal);
     ReadIntIfPresent(in, "mShader", mShader);
     ReadMember(in, "mOrder", mOrder);
-    for (const Json::Value& entry : LookUpMember(in, "mTiles")) {
+    const Json::Value& tiles = LookUpMember(in, "mTiles");
+    ReadScope tilesScope("mTiles");
+    std::size_t index = 0;
+    for (const Json::Value& entry : tiles) {
+        ReadScope element(index++);
         Tile tile;
         const Json::Value& position = LookUpMember(entry, "mPosition");
-        tile.mPosition = {LookUpMember(position, "x").asInt(), LookUpMember(position, "y").asInt()};
-        tile.mTileID = LookUpMember(entry, "mTileID").asUInt();
-        tile.mTileType = LookUpMember(entry, "mTileType").asInt();
-        tile.mSetManually = LookUpMember(entry, "mSetManually").asBool();
+        {
+            ReadScope positionScope("mPosition");
+            ReadMember(position, "x", tile.mPosition.x);
+            ReadMember(position, "y", tile.mPosition.y);
+        }
+        ReadMember(entry, "mTileID", tile.mTileID);
+        ReadMember(entry, "mTileType", tile.mTileType);
+        ReadMember(entry, "mSetManually", tile.mSetManually);
         mTiles.push_back(tile);
     }
 }

@@ -27,15 +27,12 @@ void ColliderMesh::ToJson(Json::Value& out) {
 }
 
 void ColliderMesh::FromJson(const Json::Value& in) {
-    const Json::Value& shape = in["mShape"];
-    if (!shape.empty()) mShape = shape.asInt();
-    const Json::Value& group = in["mGroup"];
-    if (!group.empty()) mGroup = group.asInt();
-    ::FromJson(mPosition, in["mPosition"]);
-    ::FromJson(mSize, in["mSize"]);
-    const Json::Value& rotation = in["mRotation"];
-    if (!rotation.empty()) mRotation = rotation.asFloat();
-    mGhost = in["mGhost"].asBool();
+    if (!LookUpMember(in, "mShape").empty()) ReadMember(in, "mShape", mShape);
+    if (!LookUpMember(in, "mGroup").empty()) ReadMember(in, "mGroup", mGroup);
+    ReadMember(in, "mPosition", mPosition);
+    ReadMember(in, "mSize", mSize);
+    ReadMember(in, "mRotation", mRotation);
+    ReadMember(in, "mGhost", mGhost);
 }
 
 float ColliderMesh::ComputeMass(float density) const {

@@ -13,12 +13,6 @@
 TOVI_REGISTER_COMPONENT(RigidBody);
 TOVI_REQUIRE_COMPONENTS(RigidBody, "Collider");
 
-namespace {
-void ReadFloat(float& member, const Json::Value& value) {
-    if (!value.empty()) member = value.asFloat();
-}
-}  // namespace
-
 RigidBody::RigidBody(GameObject* owner) : Component(owner) {}
 
 void RigidBody::ToJson(Json::Value& out) {
@@ -32,13 +26,13 @@ void RigidBody::ToJson(Json::Value& out) {
 }
 
 void RigidBody::FromJson(const Json::Value& in) {
-    gravity = in["gravity"].asBool();
-    drag = in["drag"].asBool();
-    ReadFloat(static_friction, in["static_friction"]);
-    ReadFloat(dynamic_friction, in["dynamic_friction"]);
-    ReadFloat(restitution, in["restitution"]);
-    ReadFloat(density, in["density"]);
-    kinematic = in["kinematic"].asBool();
+    ReadMember(in, "gravity", gravity);
+    ReadMember(in, "drag", drag);
+    ReadMember(in, "static_friction", static_friction);
+    ReadMember(in, "dynamic_friction", dynamic_friction);
+    ReadMember(in, "restitution", restitution);
+    ReadMember(in, "density", density);
+    ReadMember(in, "kinematic", kinematic);
 }
 
 void RigidBody::Initialize() {

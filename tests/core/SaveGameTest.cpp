@@ -275,3 +275,26 @@ TEST(SaveSession, SaveGameAndLoadGameGoThroughTheSession) {
     EXPECT_TRUE(CheckPointActive);
     EXPECT_EQ(CheckPointPosition.y, 4.0f);
 }
+
+TEST(SaveFile, ABadSaveIsSaidInTheWordsOfEveryDataError) {
+    SaveWorkspace ws;
+    const std::string file = "Tovi: " + SaveFilePath().string() + ": ";
+    const std::pair<const char*, std::string> cases[] = {
+        {R"({"Level": "forest", "Checpoint": "yes"})",
+         R"(member "Checpoint": expected a boolean, found a string; not loaded)"},
+        {R"({"Level": "forest", "SpawnPoint": {"x": 1, "y": 1e300}})",
+         R"(member "SpawnPoint.y": expected a number from -3.4e38 to 3.4e38, found 1e+300; not loaded)"},
+        {R"({"Level": "forest", "Collectibles": [[true], [false, [1]]]})",
+         R"(member "Collectibles[1][1]": expected a boolean, found an array; not loaded)"},
+        {R"({"Level": "forest", "Collectibles": )",
+         "not valid JSON: line 1, column 37: Syntax error: value, object or array expected; not loaded"},
+    };
+    for (const auto& [text, line] : cases) {
+        ws.WriteFile("Documents/Tovi/Tovi.sav", text);
+        std::string level;
+        int request = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadGameFrom(SaveFilePath(), level, request));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), file + line + "\n");
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "GraphicsFixture.h"
 #include "JsonText.h"
+#include "core/FileContext.h"
 #include "core/GameObject.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
@@ -329,3 +330,29 @@ TEST_F(AnimatorTest, ASpriteOutlivingItsAnimatorDrawsItsOwnViewport) {
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, AWrongMetadataValueEndsTheReadNamingTheFileAndMember) {
+    Animator* animator = MakeAnimator();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Anim": {"mColumns": 2, "mFrames": [{"mTime": 0.1}, {"mTime": "slow"}]}})",
+         R"(resources/metadata/bad.anim: member "Anim.mFrames[1].mTime": expected a number, found a string)"},
+        {R"({"Anim": {"mColumns": 2}, "Texture": {"mIsVisible": [true]}})",
+         R"(resources/metadata/bad.anim: member "Texture.mIsVisible": expected a boolean, found an array)"},
+        {R"({"Anim": {"mColumns": 2)",
+         "resources/metadata/bad.anim: not valid JSON: line 1, column 24: Missing ',' or '}' in object "
+         "declaration"},
+    };
+    mWorkspace->WriteFile("resources/animations/bad.anim", "");
+    ResourceManager::GetInstance()->ScanResources();
+    for (const auto& [text, line] : cases) {
+        mWorkspace->WriteFile("resources/metadata/bad.anim", text);
+        FileContext::ClearFailedFile();
+        std::string said;
+        try {
+            Load(animator, "bad.anim");
+        } catch (...) {
+            said = DescribeCurrentException();
+        }
+        EXPECT_EQ(said, line);
+    }
+}

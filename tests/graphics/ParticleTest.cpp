@@ -375,3 +375,16 @@ TEST_F(ParticleTest, ParticlesAreDrawnRotatedAndCulledOutsideTheView) {
 }
 
 }  // namespace
+
+TEST_F(ParticleTest, AnEmitterCountInTheBillionsReadsAtOnceAndUsesUpItsNames) {
+    ParticleSystem* system = MakeSystem();
+    system->AddEmitter(ParticleEmitter());
+    const unsigned before = static_cast<unsigned>(std::stoul(system->mParticleEmit.back().mName.substr(8)));
+    system->mParticleEmit.pop_back();
+    system->FromJson(ParseJson(R"({"EmitterNumber": 3000000000, "mParticleEmit": [{"mName": "a"}, {}]})"));
+    ASSERT_EQ(system->mParticleEmit.size(), 2u);
+    EXPECT_EQ(system->mParticleEmit[0].mName, "a");
+    // The next emitter is named as if all three thousand million had been added and dropped again.
+    system->AddEmitter(ParticleEmitter());
+    EXPECT_EQ(system->mParticleEmit.back().mName, "Emitter " + std::to_string(before + 1u + 3000000000u));
+}

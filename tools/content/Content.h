@@ -25,5 +25,8 @@ void MakePlayerSounds(Output& out);
 void MakeForest(Output& out);
 void MakeForestScenery(Output& out);
 void MakeForestMusic(Output& out);
+// The level-flow objects: checkpoint, collectibles, power-up and shrine, the keeper, the exit's
+// torches, the dialog box and the tutorial hints; the pick-up sounds and the keeper's voice.
+void MakeLevelFlow(Output& out);
 
 } // namespace content

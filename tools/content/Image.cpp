@@ -260,8 +260,10 @@ void Image::SavePng(const std::string& path) const {
             bytes.insert(bytes.end(), all, all + (opaque ? 3 : 4));
         }
     }
+    // Stored, not deflated: the game decodes every texture it shows at each level load, and stb's
+    // inflate is most of that time; the files are build output, so their size costs nothing kept.
     stbi_write_force_png_filter = 0;
-    stbi_write_png_compression_level = 6;
+    stbi_write_png_compression_level = 0;
     errno = 0;
     if (!stbi_write_png(path.c_str(), mWidth, mHeight, channels, bytes.data(), mWidth * channels))
         throw ContentError(path, errno ? std::strerror(errno) : "PNG encoding failed");

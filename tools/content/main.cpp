@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         content::MakeForest(out);
         content::MakeForestScenery(out);
         content::MakeForestMusic(out);
+        content::MakeLevelFlow(out);
         if (argc == 3)
             for (const auto& path : out.Written())
                 std::printf("%8ju  %s\n", static_cast<uintmax_t>(std::filesystem::file_size(path)),
