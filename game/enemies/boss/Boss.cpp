@@ -10,13 +10,10 @@
 #include "core/Random.h"
 #include "core/Transform.h"
 #include "game/enemies/boss/BossFightShared.h"
+#include "game/level/NextLevel.h"
 #include "game/player/PlayerMovement.h"
 #include "physics/Collider.h"
 #include "physics/CollisionEvents.h"
-#if __has_include("game/level/NextLevel.h")
-#include "game/level/NextLevel.h"
-#define TOVI_HAS_NEXT_LEVEL 1
-#endif
 
 TOVI_REGISTER_COMPONENT(Boss);
 TOVI_MEMBERS_IO(Boss)
@@ -70,11 +67,9 @@ void Boss::Start() {
     shared.pRightSpikes = TransformOf(FindChild(shared.pTilemapEarth, "RightSpikes"), "\"RightSpikes\"");
     shared.pDownSpikes = TransformOf(FindChild(shared.pTilemapEarth, "DownSpikes"), "\"DownSpikes\"");
     shared.pLeftSpikes = TransformOf(FindChild(shared.pTilemapEarth, "LeftSpikes"), "\"LeftSpikes\"");
-#ifdef TOVI_HAS_NEXT_LEVEL
     shared.pNextLevel = GameObject::GetComponent<NextLevel>(Find("NextLevel"));
     if (!shared.pNextLevel)
         ReportBossProblem("the level has no NextLevel on \"NextLevel\"; the fight's end leads nowhere");
-#endif
     shared.pBossEmitter = GameObject::GetComponent<AudioEmitter>(pOwner);
     shared.pCamera = CamPath.Get();
     if (!shared.pCamera)

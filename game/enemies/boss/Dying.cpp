@@ -10,13 +10,10 @@
 #include "game/enemies/boss/Boss.h"
 #include "game/enemies/boss/BossCamMovement.h"
 #include "game/enemies/boss/BossFightShared.h"
+#include "game/level/NextLevel.h"
 #include "game/player/PlayerMovement.h"
 #include "graphics/Sprite.h"
 #include "graphics/TextBox.h"
-#if __has_include("game/level/NextLevel.h")
-#include "game/level/NextLevel.h"
-#define TOVI_HAS_NEXT_LEVEL 1
-#endif
 
 TOVI_REGISTER_STATE(Dying);
 TOVI_MEMBERS_IO(Dying)
@@ -82,13 +79,11 @@ void Dying::OnUpdate() {
             if (pText) pText->mColor.a = pText->mColor.a * 0.9f + 0.1f;
             if (Input::IsKeyTriggered(GLFW_KEY_SPACE) ||
                 Input::IsControllerButtonTriggered(GLFW_GAMEPAD_BUTTON_A)) {
-#ifdef TOVI_HAS_NEXT_LEVEL
                 if (shared.pNextLevel)
                     shared.pNextLevel->StartExit();
                 else
                     ReportBossProblem(
                         "the level has no NextLevel on \"NextLevel\"; the fight's end leads nowhere");
-#endif
             }
         }
     }

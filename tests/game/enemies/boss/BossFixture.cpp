@@ -11,6 +11,7 @@
 #include "audio/AudioEmitter.h"
 #include "audio/sound/SoundLibrary.h"
 #include "core/GameObject.h"
+#include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
 #include "core/SessionManager.h"
@@ -326,6 +327,14 @@ Json::Value ArenaLevel(const Arena& arena) {
     }
     add("BlackMass", Object(ids, "BlackMass", {TransformAt(0, -12)}));
     add("MusicKeeper", Object(ids, "MusicKeeper", {Comp("ForeverAlive")}));
+    {
+        Json::Value exit;
+        exit["mLevelName"] = "credits";
+        exit["FadeInTime"] = 0.5;
+        exit["WalkTime"] = 0.0;
+        exit["WalkOnExit"] = false;
+        add("NextLevel", Object(ids, "NextLevel", {TransformAt(0, 0), Comp("NextLevel", exit)}));
+    }
 
     Json::Value level;
     level["mPathMap"] = Json::Value(Json::arrayValue);
@@ -433,6 +442,7 @@ void BossFightTest::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         UpdateList::GetInstance()->Update();
         ObjectManager::GetInstance()->Cleanup();
+        Input::Update();
     }
 }
 

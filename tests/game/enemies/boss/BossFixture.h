@@ -2,11 +2,13 @@
 // A small boss arena opened through the session from a private resources tree written here: the
 // fight's named objects with only what the fight reads, one four-cell sheet (0.1 s frames, no loop)
 // for every animated state, sine sounds under the fight's sound names and the archetypes it spawns.
-// Frames run the update list alone (no physics, no drawing): contacts are delivered by hand.
+// Frames run the update list alone (no physics, no drawing) and roll the input over: contacts are
+// delivered by hand.
 //
 // Layout (world units): player at (-6, -5), boss at (0, 2), "HandController" at (0, 0) with the hands
 // at (-5, 0), (5, 0), (-8, -6), (8, -6); "TilemapEarth" at (0, -20) with spikes at (9, 0), (0, -3),
-// (-9, 0); spawners at (-6, 10) and (6, 10); "ToFade" at (0, 30).
+// (-9, 0); spawners at (-6, 10) and (6, 10); "ToFade" at (0, 30); the exit "NextLevel" leads to
+// "credits".
 #include <gtest/gtest.h>
 #include <json/value.h>
 
@@ -63,7 +65,7 @@ protected:
 
     // Writes the arena as the level "BossTest" and opens it (every component started).
     void Open(const Arena& arena = Arena());
-    // Frames of the update list, each followed by the object manager's clean-up.
+    // Frames of the update list, each followed by the object manager's clean-up and the input's roll.
     void Frames(int count = 1);
     // A CollisionStarted to the receiver from the other object's shape.
     void Touch(GameObject* receiver, GameObject* other, int otherShape = 0, int ownShape = 0);

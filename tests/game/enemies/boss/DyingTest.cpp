@@ -19,6 +19,7 @@
 #include "game/enemies/boss/BossFightShared.h"
 #include "game/enemies/boss/Dying.h"
 #include "game/enemies/boss/Phase23States.h"
+#include "game/level/NextLevel.h"
 #include "game/player/PlayerMovement.h"
 #include "graphics/Sprite.h"
 #include "graphics/TextBox.h"
@@ -84,11 +85,55 @@ TEST_F(BossFightTest, TheEndingSinksAndTremblesThenFadesAndShowsTheText) {
         EXPECT_EQ(text->mColor.a, textAlpha) << frame;
     }
     EXPECT_GT(textAlpha, 0.99f);
+}
 
-    // The level exit is not there yet; the keys leave everything as it is.
+namespace {
+// The fade-outs the level exit has made: one per accepted call.
+int ExitCalls() {
+    int count = 0;
+    for (GameObject* object : ObjectManager::GetInstance()->mActiveVec)
+        if (object->mIsAlive && object->GetComponentByName("FadeOut")) ++count;
+    return count;
+}
+}  // namespace
+
+TEST_F(BossFightTest, SpaceOrButtonALeavesOnlyOnceTheFadeIsNearlyOpaqueAndOncePerPress) {
+    Open();
+    Frames(2);
+    auto* dying = static_cast<Dying*>(HandMachine().GetState("Dying"));
+    dying->mTimeToFade = 0.5f;
+    HandMachine().ChangeState("Dying");
+    Frames(60);
+    Sprite* fade = Find("ToFade")->GetComponent<Sprite>();
+    ASSERT_GT(fade->mColor.a, 0.0f);
+    ASSERT_LT(fade->mColor.a, 0.95f);
+
+    // Before the threshold a press does nothing.
     Press(GLFW_KEY_SPACE, true);
-    Frames(1);
+    Frames(3);
     Press(GLFW_KEY_SPACE, false);
+    Frames(1);
+    EXPECT_EQ(ExitCalls(), 0);
+    EXPECT_FALSE(Find("NextLevel")->GetComponent<NextLevel>()->mIsExiting);
+
+    while (fade->mColor.a < 0.95f) Frames(1);
+    // Held for several frames, a press counts once; the pad's A does the same.
+    Press(GLFW_KEY_SPACE, true);
+    Frames(3);
+    Press(GLFW_KEY_SPACE, false);
+    Frames(1);
+    EXPECT_EQ(ExitCalls(), 1);
+    EXPECT_TRUE(Find("NextLevel")->GetComponent<NextLevel>()->mIsExiting);
+    Input::mControllerPresent = true;
+    unsigned char buttons[14] = {};
+    const float axes[6] = {0, 0, 0, 0, -1, -1};
+    buttons[GLFW_GAMEPAD_BUTTON_A] = 1;
+    Input::ApplyControllerState(axes, 6, buttons, 14);
+    Frames(2);
+    buttons[GLFW_GAMEPAD_BUTTON_A] = 0;
+    Input::ApplyControllerState(axes, 6, buttons, 14);
+    Frames(1);
+    EXPECT_EQ(ExitCalls(), 2);
 }
 
 TEST_F(BossFightTest, ADecisiveHitDuringAPushLeavesTheSinkingHandsHarmless) {
@@ -169,6 +214,7 @@ TEST_F(BossFightTest, AFightOverAnArenaMissingAPartRunsToItsEndSayingWhatIsMissi
         {"no fade", Without({"ToFade"}), "\"ToFade\""},
         {"no hand controller", Without({"HandController"}), "\"HandController\""},
         {"no black mass", Without({"BlackMass"}), "\"BlackMass\""},
+        {"no exit", Without({"NextLevel"}), "\"NextLevel\""},
         {"no spawners", Without({"SpawnerLeft", "SpawnerRight"}), "\"SpawnerLeft\""},
         {"no dust", Without({"EarthParticle1", "EarthParticle2"}), "\"EarthParticle1\""},
         {"a boss without shapes", noShapes, "no collider shape"},
