@@ -369,7 +369,7 @@ void MakeBackdrops(Output& out) {
 
 } // namespace
 
-void MakeBoss(Output& out) {
+void MakeBossArena(Output& out) {
     MakeBossSheets(out);
     MakeHandSheets(out);
     MakePlatform(out);

@@ -4,6 +4,11 @@ namespace content {
 
 class Output;
 
+// The level set pieces (pads, wind and geysers, log walls, curtains, foliage) and the boss-intro
+// cutscene's cast and scenery; their sounds and the cutscene's and credits' music.
+void MakeSetPieces(Output& out);
+void MakeSetPieceSounds(Output& out);
+
 // The engine's fixed names: the defaults by extension, the loading strip and the cursor.
 void MakeEngineDefaults(Output& out);
 // The showcase level's tile set with its collision file, and its backgrounds.
@@ -16,7 +21,7 @@ void MakeProps(Output& out);
 void MakeSounds(Output& out);
 // The boss arena: the boss, its hands, the props and particles of the fight, the arena's tiles and
 // backdrops (BossArt.cpp), and the fight's sounds and music (BossSounds.cpp).
-void MakeBoss(Output& out);
+void MakeBossArena(Output& out);
 void MakeBossSounds(Output& out);
 // The player character's sheets and dust, its sounds; the forest level's tiles, props, parallax
 // layers and music.

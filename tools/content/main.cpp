@@ -21,11 +21,12 @@ int main(int argc, char** argv) {
     try {
         content::Output out(argv[1]);
         content::MakeEngineDefaults(out);
+        content::MakeSetPieces(out);
         content::MakeTiles(out);
         content::MakeCharacter(out);
         content::MakeProps(out);
         content::MakeSounds(out);
-        content::MakeBoss(out);
+        content::MakeBossArena(out);
         content::MakeHero(out);
         content::MakePlayerSounds(out);
         content::MakeForest(out);
