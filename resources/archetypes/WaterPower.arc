@@ -45,7 +45,7 @@
     "mColliders": [
      {
       "mShape": 1,
-      "mGroup": 4,
+      "mGroup": 8,
       "mPosition": {"x": 0.0, "y": 0.0},
       "mSize": {"x": 0.8, "y": 0.8},
       "mRotation": 0.0,

@@ -333,8 +333,8 @@ TEST_F(BossLevel, TheSpawnedArchetypesCarryWhatTheFightSetsAndTheirShapes) {
     };
     const Row rows[] = {{"BossPlatform.arc", 4, false, false, "TimedDestructor"},
                         {"BossBubble.arc", 5, true, false, "DeathZone"},
-                        {"FirePower.arc", 4, false, true, "PowerUp"},
-                        {"WaterPower.arc", 4, false, true, "PowerUp"}};
+                        {"FirePower.arc", 8, false, true, "PowerUp"},
+                        {"WaterPower.arc", 8, false, true, "PowerUp"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.archetype);
         GameObject* made = SpawnArchetypeAt(row.archetype, {3, 4}, {0, -1});
