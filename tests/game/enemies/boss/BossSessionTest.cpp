@@ -9,9 +9,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
@@ -91,13 +93,59 @@ int Alive(const char* name) {
     return count;
 }
 
+// The objects of one name alive at each look, with the frame each was first seen; those that went,
+// and the longest any lived.
+struct Lifetimes {
+    explicit Lifetimes(const char* name) : mName(name) {}
+    void Look(int frame) {
+        std::set<GameObject*> alive;
+        for (GameObject* object : ObjectManager::GetInstance()->mActiveVec)
+            if (object->mIsAlive && object->mName == mName) alive.insert(object);
+        for (auto it = mBorn.begin(); it != mBorn.end();) {
+            if (alive.count(it->first)) {
+                ++it;
+                continue;
+            }
+            mLongest = std::max(mLongest, frame - it->second);
+            ++mGone;
+            it = mBorn.erase(it);
+        }
+        for (GameObject* object : alive) mBorn.emplace(object, frame);
+        mMostAlive = std::max(mMostAlive, static_cast<int>(alive.size()));
+    }
+    std::string mName;
+    std::map<GameObject*, int> mBorn;
+    int mGone = 0, mLongest = 0, mMostAlive = 0;
+};
+
+// The lifetimes watched over every frame of a run.
+std::vector<Lifetimes*>& Watched() {
+    static std::vector<Lifetimes*> sWatched;
+    return sWatched;
+}
+
+// SessionRun::StepUntil, looking at the watched lifetimes after every frame.
+bool Until(SessionRun& run, const std::function<bool()>& done, int maxFrames) {
+    return run.StepUntil(
+        [&] {
+            for (Lifetimes* watched : Watched()) watched->Look(run.Frame());
+            return done();
+        },
+        maxFrames);
+}
+void Frames(SessionRun& run, int frames) {
+    Until(
+        run, [] { return false; }, frames);
+}
+
 void Key(int key, bool down) { Input::OnKey(nullptr, key, 0, down ? GLFW_PRESS : GLFW_RELEASE, 0); }
 
 // Walks the player toward x (holding A or D) until it is within a quarter unit.
 bool WalkTo(SessionRun& run, float x, int maxFrames = 600) {
     const int key = x < PlayerX() ? GLFW_KEY_A : GLFW_KEY_D;
     Key(key, true);
-    const bool there = run.StepUntil(
+    const bool there = Until(
+        run,
         [&] {
             // A stack of fallen platforms is a wall to the side sensors: hop onto it, as a player would.
             const Movement& walk = Player().mMovement;
@@ -108,7 +156,7 @@ bool WalkTo(SessionRun& run, float x, int maxFrames = 600) {
         maxFrames);
     Key(GLFW_KEY_W, false);
     Key(key, false);
-    run.Steps(2);
+    Frames(run, 2);
     return there;
 }
 
@@ -128,95 +176,90 @@ TEST(BossSession, TheFightFromTheFirstTouchToDeathOnTheSpikesAndACleanRestart) {
     SessionRun run(ShortenChanges);
     run.DrawEvery(1000000);
     run.Open("BossFight");
+    Lifetimes platforms("BossPlatform"), bubbles("BossBubble");
+    Watched() = {&platforms, &bubbles};
     EXPECT_EQ(AudioManager::GetInstance()->mVolume, 0.0f) << "silent until the fight starts";
 
     // The player walks right into the boss: the intro starts, the player is frozen.
     Key(GLFW_KEY_D, true);
-    ASSERT_TRUE(run.StepUntil([] { return Current(TheBoss().SMBossBehaviour) == "BossAppearing"; }, 20 * 60));
+    ASSERT_TRUE(Until(
+        run, [] { return Current(TheBoss().SMBossBehaviour) == "BossAppearing"; }, 20 * 60));
     Key(GLFW_KEY_D, false);
     EXPECT_EQ(AudioManager::GetInstance()->mVolume, 1.0f);
     EXPECT_TRUE(Player().mIsLocked);
-    run.Steps(1);
+    Frames(run, 1);
     EXPECT_EQ(Current(Hands()), "HandsAppearing");
 
     // The earth rises under the player, the dust starts, the player is freed and the fight is on.
-    ASSERT_TRUE(run.StepUntil([] { return TheBoss().mReady; }, kMinute));
+    ASSERT_TRUE(Until(
+        run, [] { return TheBoss().mReady; }, kMinute));
     EXPECT_TRUE(TheBoss().mEarthRisen);
     EXPECT_FALSE(Player().mIsLocked);
     EXPECT_TRUE(Find("EarthParticle1")->GetComponent<ParticleSystem>()->mParticleEmit[0].mActive);
-    ASSERT_TRUE(run.StepUntil([] { return Current(Hands()) == "Phase1Hand"; }, 10 * 60));
+    ASSERT_TRUE(Until(
+        run, [] { return Current(Hands()) == "Phase1Hand"; }, 10 * 60));
 
     // Phase 1: to the far left, out of the launched hands' reach; the platforms fall; the clap meets
     // the boss and phase 2 begins.
     ASSERT_TRUE(WalkTo(run, -13.0f));
-    int platforms = 0;
-    ASSERT_TRUE(run.StepUntil(
-        [&] {
-            platforms = std::max(platforms, Alive("BossPlatform"));
-            return Current(Hands()) == "Phase2Hand";
-        },
-        kMinute));
-    EXPECT_GT(platforms, 0);
+    ASSERT_TRUE(Until(
+        run, [] { return Current(Hands()) == "Phase2Hand"; }, kMinute));
+    EXPECT_GT(platforms.mMostAlive, 0);
     EXPECT_FALSE(Player().mOther.mIsDead);
     EXPECT_TRUE(TheBoss().mPhase2);
 
     // Phase 2: the fire orb lands by the boss; taking it gives the dash.
-    ASSERT_TRUE(run.StepUntil([] { return Alive("FirePower") == 1; }, 60));
-    run.Steps(90);
+    ASSERT_TRUE(Until(
+        run, [] { return Alive("FirePower") == 1; }, 60));
+    Frames(run, 90);
     const float orbX = Find("FirePower")->GetComponent<Transform>()->mPosition.x;
     ASSERT_TRUE(WalkTo(run, orbX));
-    ASSERT_TRUE(run.StepUntil([] { return Alive("FirePower") == 0; }, 5 * 60));
+    ASSERT_TRUE(Until(
+        run, [] { return Alive("FirePower") == 0; }, 5 * 60));
     EXPECT_TRUE(SessionManager::GetInstance()->mProperties.FireDash);
     ASSERT_TRUE(WalkTo(run, -13.0f));
 
     // Bubbles come and go, each within its 2.5 s; once the boss is open, a dash into it starts phase 3.
-    std::map<GameObject*, int> born;  // the bubbles alive, and the frame each was first seen
-    int gone = 0, longest = 0;
-    ASSERT_TRUE(run.StepUntil(
-        [&] {
-            std::set<GameObject*> alive;
-            for (GameObject* object : ObjectManager::GetInstance()->mActiveVec)
-                if (object->mIsAlive && object->mName == "BossBubble") alive.insert(object);
-            for (auto it = born.begin(); it != born.end();)
-                if (!alive.count(it->first)) {
-                    longest = std::max(longest, run.Frame() - it->second);
-                    ++gone;
-                    it = born.erase(it);
-                } else {
-                    ++it;
-                }
-            for (GameObject* bubble : alive) born.emplace(bubble, run.Frame());
-            return TheBoss().mVulnerable;
-        },
-        kMinute));
-    EXPECT_GT(gone, 0);
-    EXPECT_LE(longest, static_cast<int>(2.6f * 60) + 2);
+    ASSERT_TRUE(Until(
+        run, [] { return TheBoss().mVulnerable; }, kMinute));
+    EXPECT_GT(bubbles.mGone, 0);
+    EXPECT_LE(bubbles.mLongest, static_cast<int>(2.6f * 60) + 2);
+    // The phase-1 platforms broke after their 10 s.
+    EXPECT_GT(platforms.mGone, 0);
+    EXPECT_LE(platforms.mLongest, static_cast<int>(10.3f * 60) + 2);
     // The last bubbles go while the boss is still open.
-    ASSERT_TRUE(run.StepUntil([] { return Alive("BossBubble") == 0; }, 3 * 60));
+    ASSERT_TRUE(Until(
+        run, [] { return Alive("BossBubble") == 0; }, 3 * 60));
     ASSERT_TRUE(TheBoss().mVulnerable);
     DashInto(Find("Boss"), Find("Player"));
-    run.Steps(2);
+    Frames(run, 2);
     EXPECT_EQ(Current(Hands()), "Phase3Hand");
     EXPECT_TRUE(TheBoss().mPhase3);
 
     // Phase 3: the water orb is thrown up and comes to rest on the ground; then, from the free ground
     // between the spike rows, onto the raised floor spikes.
-    ASSERT_TRUE(run.StepUntil([] { return Alive("WaterPower") == 1; }, 60));
+    ASSERT_TRUE(Until(
+        run, [] { return Alive("WaterPower") == 1; }, 60));
     Transform& orb = *Find("WaterPower")->GetComponent<Transform>();
-    EXPECT_TRUE(run.StepUntil([&] { return orb.mPosition.y < -3.5f; }, 2 * 60));
+    EXPECT_TRUE(Until(
+        run, [&] { return orb.mPosition.y < -3.5f; }, 2 * 60));
     ASSERT_TRUE(WalkTo(run, -11.0f));
-    ASSERT_TRUE(run.StepUntil([] { return NestedState() == "Phase3CreateHazard"; }, kMinute));
-    ASSERT_TRUE(run.StepUntil([] { return NestedState() == "Phase3Idle"; }, kMinute));
+    ASSERT_TRUE(Until(
+        run, [] { return NestedState() == "Phase3CreateHazard"; }, kMinute));
+    ASSERT_TRUE(Until(
+        run, [] { return NestedState() == "Phase3Idle"; }, kMinute));
     EXPECT_FALSE(Player().mOther.mIsDead) << "the free ground is safe";
     const int opened = static_cast<int>(run.Opened().size());
     Key(GLFW_KEY_D, true);
-    ASSERT_TRUE(run.StepUntil([] { return Player().mOther.mIsDead; }, 5 * 60));
+    ASSERT_TRUE(Until(
+        run, [] { return Player().mOther.mIsDead; }, 5 * 60));
     Key(GLFW_KEY_D, false);
-    ASSERT_TRUE(run.StepUntil([&] { return static_cast<int>(run.Opened().size()) > opened; }, 5 * 60));
+    ASSERT_TRUE(Until(
+        run, [&] { return static_cast<int>(run.Opened().size()) > opened; }, 5 * 60));
 
     // The restart is the level as it was: nothing of the old fight is left.
     EXPECT_EQ(run.Level(), "BossFight");
-    run.Steps(2);
+    Frames(run, 2);
     EXPECT_EQ(Current(TheBoss().SMBossBehaviour), "BossIdle");
     EXPECT_EQ(Current(Hands()), "Phase1Hand");
     EXPECT_FALSE(TheBoss().mReady || TheBoss().mPhase2 || TheBoss().mPhase3 || TheBoss().mHandsAttacking);
@@ -225,6 +268,7 @@ TEST(BossSession, TheFightFromTheFirstTouchToDeathOnTheSpikesAndACleanRestart) {
     EXPECT_FALSE(BossFightShared::GetInstance().HandsClapped);
     EXPECT_FALSE(BossFightShared::GetInstance().HandTouchedPlayer);
     EXPECT_FALSE(Player().mOther.mIsDead);
+    Watched().clear();
 }
 
 TEST(BossSession, InjectedHitsToPhaseThreeThenARealDashByPadToTheEndAndTheCreditsUnsaved) {
