@@ -238,10 +238,9 @@ TEST_F(V1Level, TheFollowCameraIsTheOnlyLevelCameraAndComesAfterTheParallaxLayer
 
     const LevelProperties& powers = mSession->mProperties;
     EXPECT_TRUE(powers.PlayerMovement);
-    // Walking only: the fire dash is taken at the shrine, earth and bubble come in later levels.
-    EXPECT_FALSE(powers.FireDash);
-    EXPECT_FALSE(powers.Earth);
-    EXPECT_FALSE(powers.Bubble);
+    EXPECT_FALSE(powers.FireDash) << "taken at the shrine";
+    EXPECT_TRUE(powers.Earth);
+    EXPECT_TRUE(powers.Bubble);
     EXPECT_FALSE(powers.Inmortal);
 }
 

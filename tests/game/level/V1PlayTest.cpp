@@ -341,6 +341,8 @@ TEST_F(V1Play, RidesTheEarthBlockUpTheCliffAndFloatsInTheBubble) {
 // Down from the cliff, a dash along the last run (aimed with the mouse), and into the tunnel under
 // the hill at the cave mouth: the far end of the level.
 TEST_F(V1Play, DashesAlongTheLastRunAndWalksIntoTheCave) {
+    // The fire dash was taken at the shrine on the way here.
+    mSession->mProperties.FireDash = true;
     PlaceAt(87.5f, 5.85f);
     Run(10);
     Press(GLFW_KEY_D);
