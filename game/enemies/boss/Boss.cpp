@@ -113,6 +113,10 @@ void Boss::Update() {
         Vec2& earth = pEarthTransform->mPosition;
         earth += (mEarthTarget - earth) * kEarthEase;
         if (earth.y >= mEarthTarget.y - kEarthRisenMargin) mEarthRisen = true;
+    } else if (mEarthRising) {
+        // Without an earth the rise is the step left out: waiting for it would hold the player locked
+        // and the hands in their fade-in for good.
+        mEarthRisen = true;
     }
 
     if (mPlatformsActive) SpawnPlatforms();

@@ -264,3 +264,17 @@ TEST_F(BossFightTest, AFightOverAnArenaMissingAPartRunsToItsEndSayingWhatIsMissi
         SessionManager::GetInstance()->UnloadLevel();
     }
 }
+
+TEST_F(BossFightTest, WithoutAnEarthTheIntroEndsAsIfItHadRisen) {
+    Arena arena;
+    arena.mLeaveOut = {"TilemapEarth"};
+    Open(arena);
+    Frames(2);
+    Touch(Find("Boss"), Find("Player"));
+    for (int i = 0; i < 600 && !TheBoss().mReady; ++i) Frames(1);
+    EXPECT_TRUE(TheBoss().mReady);
+    EXPECT_TRUE(TheBoss().mEarthRisen);
+    EXPECT_EQ(Current(BossMachine()), "BossIdle");
+    Frames(200);
+    EXPECT_EQ(Current(HandMachine()), "Phase1Hand");
+}
