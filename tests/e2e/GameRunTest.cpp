@@ -115,6 +115,26 @@ std::vector<std::string> IntroFailures(const Screenshot& s) {
     return failures;
 }
 
+// The main menu's column on the right: a button plate and the panel between two entries. Empty when
+// both show.
+std::vector<std::string> MenuFailures(const Screenshot& s) {
+    std::vector<std::string> failures;
+    // The "New game" plate, left of its label: the plates' blue.
+    const Rgb plate = Mean(s, 1560, 220, 20, 10);
+    if (!(plate.b > plate.r + 30 && plate.b > plate.g + 20 && plate.Sum() > 150))
+        failures.push_back(Describe("the \"New game\" button's plate is not blue", plate));
+    // The panel below the last slider: dark blue.
+    const Rgb panel = Mean(s, 1530, 880, 40, 20);
+    if (!(panel.b > panel.r + 15 && panel.Sum() < 250))
+        failures.push_back(Describe("the menu's panel is not dark blue", panel));
+    return failures;
+}
+
+// Runs an xdotool command on the test's X server.
+void XdoTool(const std::string& command) {
+    ASSERT_EQ(std::system(("xdotool " + command + " >/dev/null 2>&1").c_str()), 0) << command;
+}
+
 TEST(GameRun, ABrokenLevelEndsTheProgramWithOneLineNamingTheFile) {
     e2e::GameProcess game;
     std::ofstream(game.Folder() / "resources/levels/intro.level") << "{ \"mActiveVec\": [ { \"mName\": ";
@@ -153,6 +173,38 @@ TEST(GameRun, TheGameOpensItsWindowShowsTheIntroAndQuitsCleanlyWhenClosed) {
 
     ASSERT_TRUE(e2e::SendClose(window));
     ASSERT_TRUE(game.WaitForExit(10s)) << "the game did not quit after its window was closed";
+    EXPECT_EQ(game.ExitCode(), 0) << game.Stderr();
+}
+
+TEST(GameRun, TheMainMenuShowsOverTheIntroAndItsExitButtonQuitsCleanly) {
+    e2e::GameProcess game;
+    game.Start();
+    const unsigned long window = e2e::WaitForWindow("Tovi", 60s);
+    ASSERT_NE(window, 0u) << game.Stderr();
+    const std::string shot = (game.Folder().parent_path() / "shot.png").string();
+    const std::string command = "import -window root " + shot + " 2>/dev/null";
+    std::vector<std::string> failures{"no screenshot taken"};
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    do {
+        std::this_thread::sleep_for(500ms);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const Screenshot picture(shot);
+        ASSERT_TRUE(picture.Loaded());
+        failures = IntroFailures(picture);
+        const std::vector<std::string> menu = MenuFailures(picture);
+        failures.insert(failures.end(), menu.begin(), menu.end());
+    } while (!failures.empty() && std::chrono::steady_clock::now() < end);
+    for (const std::string& failure : failures) ADD_FAILURE() << failure;
+
+    // The mouse onto "Exit" (the bottom of the column), then a click: the game ends by itself.
+    XdoTool("mousemove 1712 949");
+    std::this_thread::sleep_for(300ms);
+    XdoTool("mousemove 1714 950");
+    std::this_thread::sleep_for(300ms);
+    XdoTool("mousedown 1");
+    std::this_thread::sleep_for(200ms);
+    XdoTool("mouseup 1");
+    ASSERT_TRUE(game.WaitForExit(10s)) << "the game did not quit through its \"Exit\" button";
     EXPECT_EQ(game.ExitCode(), 0) << game.Stderr();
 }
 

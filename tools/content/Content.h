@@ -23,6 +23,8 @@ void MakeSounds(Output& out);
 // backdrops (BossArt.cpp), and the fight's sounds and music (BossSounds.cpp).
 void MakeBossArena(Output& out);
 void MakeBossSounds(Output& out);
+// The menus' and the inventory's pictures and the menu sounds.
+void MakeMenus(Output& out);
 // The player character's sheets and dust, its sounds; the forest level's tiles, props, parallax
 // layers and music.
 void MakeHero(Output& out);

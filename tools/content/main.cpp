@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         content::MakeForestScenery(out);
         content::MakeForestMusic(out);
         content::MakeLevelFlow(out);
+        content::MakeMenus(out);
         if (argc == 3)
             for (const auto& path : out.Written())
                 std::printf("%8ju  %s\n", static_cast<uintmax_t>(std::filesystem::file_size(path)),

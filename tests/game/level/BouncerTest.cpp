@@ -5,9 +5,9 @@
 
 #include "SetPieceFixture.h"
 #include "SetPieceSession.h"
-#include "core/Transform.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
+#include "core/Transform.h"
 #include "game/level/Bouncer.h"
 #include "graphics/Animator.h"
 #include "physics/RigidBody.h"

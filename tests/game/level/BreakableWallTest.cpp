@@ -5,11 +5,11 @@
 
 #include "SetPieceFixture.h"
 #include "SetPieceSession.h"
+#include "audio/AudioManager.h"
 #include "core/Input.h"
+#include "core/ResourceManager.h"
 #include "core/SessionManager.h"
 #include "core/Transform.h"
-#include "audio/AudioManager.h"
-#include "core/ResourceManager.h"
 #include "game/level/BreakableWall.h"
 #include "game/level/TimedDestructor.h"
 #include "game/player/PlayerMovement.h"

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "SetPieceFixture.h"
+#include "SetPieceSession.h"
+#include "core/Input.h"
 #include "core/ObjectManager.h"
+#include "core/Transform.h"
 #include "game/level/CubeRotator.h"
 #include "game/level/MovementTest.h"
 #include "game/level/WindowHooks.h"
@@ -151,6 +154,35 @@ TEST_F(TestComponentsTest, CubeRotatorGoesAtTheFirstKeyOnce) {
     EXPECT_EQ(std::count(objects->mDestroyedVec.begin(), objects->mDestroyedVec.end(), label), 1);
     objects->Cleanup();
     EXPECT_EQ(objects->FindObjectByName("PressAnyKey"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The main menu through the session: the first key takes the "Press any key" label away, and D held
+// (through a stand-in for the window's key poll) pushes the title ball to the right.
+TEST(TestComponentsInIntro, TheLabelGoesAtAKeyAndTheBallRollsWithD) {
+    setpiecetest::SessionRun run;
+    run.DrawEvery(10);
+    run.Open("intro");
+    GameObject* label = run.Find("PressAnyKey");
+    GameObject* ball = run.Find("TitleBall");
+    ASSERT_TRUE(label && ball && run.Find("WindowKeys"));
+    run.Steps(60);  // the ball settles on the ground
+    EXPECT_NE(run.Find("PressAnyKey"), nullptr);
+    Input::OnKey(nullptr, GLFW_KEY_D, 0, GLFW_PRESS, 0);
+    run.Step();
+    EXPECT_EQ(run.Find("PressAnyKey"), nullptr);
+
+    const float x = ball->GetComponent<Transform>()->mPosition.x;
+    KeysDown() = {GLFW_KEY_D};
+    WindowHooks::SetKeyPoll(&Poll);
+    run.Steps(30);
+    WindowHooks::SetKeyPoll(nullptr);
+    KeysDown().clear();
+    Input::OnKey(nullptr, GLFW_KEY_D, 0, GLFW_RELEASE, 0);
+    EXPECT_GT(ball->GetComponent<Transform>()->mPosition.x, x + 0.2f);
 }
 
 }  // namespace
