@@ -19,6 +19,10 @@ void MakeCharacter(Output& out);
 void MakeProps(Output& out);
 // Music and sound effects.
 void MakeSounds(Output& out);
+// The boss arena: the boss, its hands, the props and particles of the fight, the arena's tiles and
+// backdrops (BossArt.cpp), and the fight's sounds and music (BossSounds.cpp).
+void MakeBossArena(Output& out);
+void MakeBossSounds(Output& out);
 // The menus' and the inventory's pictures and the menu sounds.
 void MakeMenus(Output& out);
 // The player character's sheets and dust, its sounds; the forest level's tiles, props, parallax

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
         content::MakeCharacter(out);
         content::MakeProps(out);
         content::MakeSounds(out);
+        content::MakeBossArena(out);
         content::MakeHero(out);
         content::MakePlayerSounds(out);
         content::MakeForest(out);

@@ -125,7 +125,12 @@ TEST(LevelFlowContent, TriggersAreStaticGhostsThePlayersGroupNotifies) {
         // The spirit's ball is a shot that kills through its DeathZone: it flies on a gravity-free body
         // and ends on its first solid contact, so its shape is solid and it has a body.
         if (Has(v.object, "SpiritBall")) return;
-        EXPECT_FALSE(Has(v.object, "RigidBody")) << v.where << ": a trigger with a body is pushed and falls";
+        // A thrown trigger (the boss's bubbles) moves by its body's velocity; its ghost shapes are never
+        // pushed, so only gravity would make it fall.
+        if (Has(v.object, "RigidBody")) {
+            EXPECT_FALSE(Component(v.object, "RigidBody")["gravity"].asBool())
+                << v.where << ": a trigger with a falling body";
+        }
         for (const Json::Value& shape : Component(v.object, "Collider")["mColliders"]) {
             const int group = shape["mGroup"].isNull() ? 4 : shape["mGroup"].asInt();
             EXPECT_TRUE(shape["mGhost"].asBool()) << v.where;
