@@ -36,7 +36,8 @@ cmake/run-xvfb.sh -s 1280x720x24 env ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/se
 for target in $targets; do
   corpus=$build/fuzz/corpus/$target
   mkdir -p "$corpus" "$build/fuzz/findings/$target"
-  for file in $(seeds $target); do cp "$file" "$corpus/"; done
+  # One name a line: a shipped file name may hold a space ("Enchanted Land.ttf").
+  seeds $target | while IFS= read -r file; do cp "$file" "$corpus/"; done
   # Archetypes are objects in the level form: every root object of a shipped level seeds them too.
   if [ $target = archetype ] && command -v python3 >/dev/null; then
     find "$resources" "$build/fuzz/corpus/level/every-component.level" -name '*.level' -exec python3 -c '
