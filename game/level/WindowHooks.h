@@ -1,5 +1,5 @@
 #pragma once
-// The few window-library calls the set pieces make, in one place so tests can stand in for the parts
+// The few window-library calls the gadgets make, in one place so tests can stand in for the parts
 // that read or change the real window: the scripted walk cuts the keyboard and mouse callbacks off
 // and puts them back, the movement tester polls keys directly, and the size tester resizes the window.
 struct GLFWwindow;

@@ -4,10 +4,10 @@ namespace content {
 
 class Output;
 
-// The level set pieces (pads, wind and geysers, log walls, curtains, foliage) and the boss-intro
+// The level gadgets (pads, wind and geysers, log walls, curtains, foliage) and the boss-intro
 // cutscene's cast and scenery; their sounds and the cutscene's and credits' music.
-void MakeSetPieces(Output& out);
-void MakeSetPieceSounds(Output& out);
+void MakeGadgets(Output& out);
+void MakeGadgetSounds(Output& out);
 
 // The engine's fixed names: the defaults by extension, the loading strip and the cursor.
 void MakeEngineDefaults(Output& out);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     try {
         content::Output out(argv[1]);
         content::MakeEngineDefaults(out);
-        content::MakeSetPieces(out);
+        content::MakeGadgets(out);
         content::MakeTiles(out);
         content::MakeCharacter(out);
         content::MakeProps(out);

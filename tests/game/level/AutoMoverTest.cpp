@@ -5,13 +5,13 @@
 
 #include <sstream>
 
-#include "SetPieceFixture.h"
+#include "GadgetFixture.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/Window.h"
 #include "game/level/AutoMover.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
@@ -34,7 +34,7 @@ Callbacks Installed() {
     return c;
 }
 
-class AutoMoverTest : public SetPieceTest {
+class AutoMoverTest : public GadgetTest {
 protected:
     AutoMover* MakeMover(const char* script) {
         GameObject* object = MakeObject("Walker");

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "SetPieceFixture.h"
-#include "SetPieceSession.h"
+#include "GadgetFixture.h"
+#include "GadgetSession.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/Transform.h"
@@ -12,11 +12,11 @@
 #include "graphics/Animator.h"
 #include "physics/RigidBody.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
-class BouncerTest : public SetPieceTest {
+class BouncerTest : public GadgetTest {
 protected:
     // A pad with a four-frame one-shot animation.
     Bouncer* MakePad() {
@@ -137,7 +137,7 @@ namespace {
 // The forest through the session: the player dropped onto the mushroom leaves it straight up at the
 // pad's speed, and the pad plays its animation again.
 TEST(BouncerInV1, ThePlayerDroppedOnThePadRisesAtItsSpeed) {
-    setpiecetest::SessionRun run;
+    gadgettest::SessionRun run;
     run.DrawEvery(10);
     run.Open("v_1");
     run.Steps(70);  // past the fade-in

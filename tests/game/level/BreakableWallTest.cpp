@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "SetPieceFixture.h"
-#include "SetPieceSession.h"
+#include "GadgetFixture.h"
+#include "GadgetSession.h"
 #include "audio/AudioManager.h"
 #include "core/Input.h"
 #include "core/ResourceManager.h"
@@ -14,11 +14,11 @@
 #include "game/level/TimedDestructor.h"
 #include "game/player/PlayerMovement.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
-using BreakableWallTest = SetPieceTest;
+using BreakableWallTest = GadgetTest;
 
 TEST_F(BreakableWallTest, ADashBreaksItWithOneSoundAndWalkingDoesNot) {
     GameObject* wall = MakeObject("LogWall");
@@ -72,7 +72,7 @@ Vec2 ScreenOf(Vec2 world, const Transform& camera) {
 // The forest through the session: walking into the log wall does nothing; a charged dash into it
 // plays the breaking sound once and the wall goes mAnimTime later.
 TEST(BreakableWallInV1, ADashBreaksTheWallWithOneSoundAndWalkingDoesNot) {
-    setpiecetest::SessionRun run;
+    gadgettest::SessionRun run;
     run.DrawEvery(10);
     run.Open("v_1");
     run.Steps(70);  // past the fade-in

@@ -1,14 +1,14 @@
 // See-through foliage: the fade down while the player's body is inside and back up, the sensors
 // ignored, and a zero fade time changing nothing.
-#include "SetPieceFixture.h"
+#include "GadgetFixture.h"
 #include "game/level/CollisionEffect.h"
 #include "graphics/Sprite.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
-class CollisionEffectTest : public SetPieceTest {
+class CollisionEffectTest : public GadgetTest {
 protected:
     CollisionEffect* MakeFoliage(float maxOpacity, float lerpTime, bool active = true) {
         GameObject* object = MakeObject("Leaves");

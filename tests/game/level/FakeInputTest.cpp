@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "SetPieceFixture.h"
-#include "SetPieceSession.h"
+#include "GadgetFixture.h"
+#include "GadgetSession.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
@@ -26,17 +26,17 @@
 #include "graphics/TextBox.h"
 #include "physics/RigidBody.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
 const char* kSpawns[9] = {"T_Earth", "T_Fire",  "T_Water", "T_White", "T_Text",
                           "T_Boss",  "T_Hands", "T_Black", "T_Final"};
 
-class FakeInputTest : public SetPieceTest {
+class FakeInputTest : public GadgetTest {
 protected:
     void SetUp() override {
-        SetPieceTest::SetUp();
+        GadgetTest::SetUp();
         ResourceManager* resources = ResourceManager::GetInstance();
         for (int i = 0; i < 9; ++i) {
             // The orbs carry a body to be thrown; the scene archetypes need none.
@@ -243,7 +243,7 @@ Callbacks Installed() {
 // timetable, the nine spawns in order, the input cut off throughout, then the boss fight opening
 // without a save and with the input given back.
 TEST(FakeInputInArdoCutscene, PlaysFromTheWalkToTheBossFight) {
-    setpiecetest::SessionRun run;
+    gadgettest::SessionRun run;
     run.DrawEvery(15);
     run.Open("ardo_cutscene");
     GameObject* triggerObject = run.Find("CutsceneTrigger");

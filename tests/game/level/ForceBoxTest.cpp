@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "SetPieceFixture.h"
-#include "SetPieceSession.h"
+#include "GadgetFixture.h"
+#include "GadgetSession.h"
 #include "audio/AudioEmitter.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
@@ -15,11 +15,11 @@
 #include "graphics/Animator.h"
 #include "physics/RigidBody.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
-class ForceBoxTest : public SetPieceTest {
+class ForceBoxTest : public GadgetTest {
 protected:
     ForceBox* MakeBox(bool alternating, bool sound, float delay = 0, float pause = 5, float duration = 1) {
         GameObject* object = MakeObject("Wind");
@@ -182,7 +182,7 @@ namespace {
 // The meadow through the session: a bubbled player inside the steady updraft is pushed up, the same
 // float outside it is not.
 TEST(ForceBoxInMeadow, ABubbledPlayerInsideTheUpdraftRisesAndOutsideItDoesNot) {
-    setpiecetest::SessionRun run;
+    gadgettest::SessionRun run;
     run.Open("meadow");
     GameObject* box = run.Find("Updraft");
     ASSERT_NE(box, nullptr);

@@ -1,19 +1,19 @@
 // Hiders: who tears the curtain away, for good.
 #include <GLFW/glfw3.h>
 
-#include "SetPieceFixture.h"
-#include "SetPieceSession.h"
+#include "GadgetFixture.h"
+#include "GadgetSession.h"
 #include "core/Input.h"
 #include "core/Transform.h"
 #include "game/level/Hider.h"
 #include "graphics/Sprite.h"
 #include "physics/RigidBody.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
-using HiderTest = SetPieceTest;
+using HiderTest = GadgetTest;
 
 TEST_F(HiderTest, AnythingButThePlayerOrTheCameraAnimatorHidesItForGood) {
     struct Case {
@@ -47,7 +47,7 @@ namespace {
 // The forest through the session: the vines at the end of the high ledge stay while the player walks
 // through them, and go when the crate pushed off the ledge falls through them.
 TEST(HiderInV1, TheCratePushedOffTheLedgeTearsTheVinesDown) {
-    setpiecetest::SessionRun run;
+    gadgettest::SessionRun run;
     run.DrawEvery(10);
     run.Open("v_1");
     run.Steps(70);  // past the fade-in

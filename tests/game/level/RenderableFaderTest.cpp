@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "SetPieceFixture.h"
-#include "SetPieceSession.h"
+#include "GadgetFixture.h"
+#include "GadgetSession.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
@@ -18,11 +18,11 @@
 #include "graphics/Sprite.h"
 #include "graphics/TextBox.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
-class RenderableFaderTest : public SetPieceTest {
+class RenderableFaderTest : public GadgetTest {
 protected:
     RenderableFader* MakeShow(const std::string& json, GameObject* object = nullptr) {
         if (!object) object = MakeObject("Show");
@@ -184,7 +184,7 @@ namespace {
 TEST(RenderableFaderInCredits, TheShowEndsInIntroAndASkipHandsOverToTheExit) {
     for (bool skip : {false, true}) {
         SCOPED_TRACE(skip ? "skipped" : "untouched");
-        setpiecetest::SessionRun run;
+        gadgettest::SessionRun run;
         run.DrawEvery(15);
         run.Open("credits");
         RenderableFader* show = GameObject::GetComponent<RenderableFader>(run.Find("Credits"));

@@ -8,8 +8,8 @@
 #include <set>
 #include <vector>
 
-#include "SetPieceFixture.h"
-#include "SetPieceSession.h"
+#include "GadgetFixture.h"
+#include "GadgetSession.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
 #include "core/Transform.h"
@@ -18,7 +18,7 @@
 #include "game/level/WindowHooks.h"
 #include "physics/RigidBody.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
@@ -34,17 +34,17 @@ std::vector<IVec2>& Resizes() {
 }
 void Resize(IVec2 size) { Resizes().push_back(size); }
 
-class TestComponentsTest : public SetPieceTest {
+class TestComponentsTest : public GadgetTest {
 protected:
     void SetUp() override {
-        SetPieceTest::SetUp();
+        GadgetTest::SetUp();
         WindowHooks::SetKeyPoll(&Poll);
         WindowHooks::SetWindowResizer(&Resize);
     }
     void TearDown() override {
         WindowHooks::SetKeyPoll(nullptr);
         WindowHooks::SetWindowResizer(nullptr);
-        SetPieceTest::TearDown();
+        GadgetTest::TearDown();
     }
 };
 
@@ -163,7 +163,7 @@ namespace {
 // The main menu through the session: the first key takes the "Press any key" label away, and D held
 // (through a stand-in for the window's key poll) pushes the title ball to the right.
 TEST(TestComponentsInIntro, TheLabelGoesAtAKeyAndTheBallRollsWithD) {
-    setpiecetest::SessionRun run;
+    gadgettest::SessionRun run;
     run.DrawEvery(10);
     run.Open("intro");
     GameObject* label = run.Find("PressAnyKey");

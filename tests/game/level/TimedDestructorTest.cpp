@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "SetPieceFixture.h"
+#include "GadgetFixture.h"
 #include "core/ObjectManager.h"
 #include "core/State.h"
 #include "game/level/TimedDestructor.h"
 #include "graphics/Animator.h"
 #include "graphics/Sprite.h"
 
-using namespace setpiecetest;
+using namespace gadgettest;
 
 namespace {
 
@@ -24,7 +24,7 @@ const char* kMachine = R"({"mRegisteredStates": [
         "mAnimationTimes": [0.1, 0.1, 0.1], "mIsLooping": false, "mIsTransitory": false}}],
     "pInitialState": "TimedDestructionIddle"})";
 
-class TimedDestructorTest : public SetPieceTest {
+class TimedDestructorTest : public GadgetTest {
 protected:
     TimedDestructor* MakeDestructor(bool onTime, bool onCollision, float lifeTime = 1, float animTime = 1) {
         GameObject* object = MakeObject("Log");

@@ -29,7 +29,7 @@
 #include "game/enemies/boss/BossFightShared.h"
 #include "game/enemies/boss/Hand.h"
 #include "game/enemies/boss/HandPhases.h"
-#include "game/level/SetPieceSession.h"
+#include "game/level/GadgetSession.h"
 #include "game/player/PlayerMovement.h"
 #include "graphics/ParticleSystem.h"
 #include "graphics/Sprite.h"
@@ -37,7 +37,7 @@
 #include "physics/CollisionEvents.h"
 
 namespace fs = std::filesystem;
-using setpiecetest::SessionRun;
+using gadgettest::SessionRun;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SetPieceSession.h"
+#include "GadgetSession.h"
 
 #include "audio/sound/System.h"
 #include "core/EngineService.h"
@@ -9,7 +9,7 @@
 #include "core/SessionManager.h"
 #include "core/UpdateList.h"
 
-namespace setpiecetest {
+namespace gadgettest {
 
 namespace {
 
@@ -97,4 +97,4 @@ GameObject* SessionRun::Find(const std::string& name) {
     return ObjectManager::GetInstance()->FindObjectByName(name);
 }
 
-}  // namespace setpiecetest
+}  // namespace gadgettest

@@ -1,4 +1,4 @@
-// The set pieces' art: the mushroom spring pad, the wind streaks and the geyser, the log wall and its
+// The gadgets' art: the mushroom spring pad, the wind streaks and the geyser, the log wall and its
 // break, the leaf curtain and the see-through foliage, and the boss-intro cutscene's cast and scenery
 // (the Trickster, the stone circle at dusk, the three element orbs, the earth boss and its hand), with
 // plain grounds for the meadow and the arena.
@@ -295,7 +295,7 @@ void MakeBoss(Output& out) {
 
 }  // namespace
 
-void MakeSetPieces(Output& out) {
+void MakeGadgets(Output& out) {
     MakeMushroomPad(out);
     MakeWind(out);
     MakeGeyser(out);
@@ -307,7 +307,7 @@ void MakeSetPieces(Output& out) {
     MakeStoneCircle(out);
     MakeOrbs(out);
     MakeBoss(out);
-    MakeSetPieceSounds(out);
+    MakeGadgetSounds(out);
 }
 
 }  // namespace content

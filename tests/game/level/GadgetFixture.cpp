@@ -1,4 +1,4 @@
-#include "SetPieceFixture.h"
+#include "GadgetFixture.h"
 
 #include "audio/sound/System.h"
 #include "core/Input.h"
@@ -10,15 +10,15 @@
 #include "graphics/GraphicsManager.h"
 #include "physics/RigidBody.h"
 
-namespace setpiecetest {
+namespace gadgettest {
 
-void SetPieceTest::SetUp() {
+void GadgetTest::SetUp() {
     mWorkspace = std::make_unique<testsupport::TempWorkspace>(testsupport::BuiltResources());
     snd::System::defaultConfig().mOutput = snd::Output::Loopback;
     SessionManager::GetInstance();
 }
 
-void SetPieceTest::TearDown() {
+void GadgetTest::TearDown() {
     ObjectManager::GetInstance()->DestroyAll();
     GraphicsManager::GetInstance()->Clear();
     UpdateList::GetInstance()->mEntries.clear();
@@ -26,7 +26,7 @@ void SetPieceTest::TearDown() {
     mWorkspace.reset();
 }
 
-GameObject* SetPieceTest::MakeObject(const std::string& name, Vec2 position, int tag) {
+GameObject* GadgetTest::MakeObject(const std::string& name, Vec2 position, int tag) {
     GameObject* object = ObjectManager::GetInstance()->CreateObject();
     object->mName = name;
     object->mTag = tag;
@@ -34,7 +34,7 @@ GameObject* SetPieceTest::MakeObject(const std::string& name, Vec2 position, int
     return object;
 }
 
-GameObject* SetPieceTest::MakePlayer(Vec2 position) {
+GameObject* GadgetTest::MakePlayer(Vec2 position) {
     GameObject* player = MakeObject("Player", position, 0);
     GameObject::AddComponent<RigidBody>(player);
     Collider* collider = GameObject::AddComponent<Collider>(player);
@@ -47,7 +47,7 @@ GameObject* SetPieceTest::MakePlayer(Vec2 position) {
     return player;
 }
 
-GameObject* SetPieceTest::MakeBody(const std::string& name, int group, bool ghost, int tag) {
+GameObject* GadgetTest::MakeBody(const std::string& name, int group, bool ghost, int tag) {
     GameObject* object = MakeObject(name, {0, 0}, tag);
     GameObject::AddComponent<RigidBody>(object);
     ColliderMesh* mesh = GameObject::AddComponent<Collider>(object)->AddMesh();
@@ -56,22 +56,22 @@ GameObject* SetPieceTest::MakeBody(const std::string& name, int group, bool ghos
     return object;
 }
 
-ColliderMesh* SetPieceTest::Shape(GameObject* object, int index) {
+ColliderMesh* GadgetTest::Shape(GameObject* object, int index) {
     Collider* collider = GameObject::GetComponent<Collider>(object);
     if (!collider || index < 0 || index >= static_cast<int>(collider->mColliders.size())) return nullptr;
     return collider->mColliders[static_cast<std::size_t>(index)];
 }
 
-void SetPieceTest::Frame(std::initializer_list<Component*> updated) {
+void GadgetTest::Frame(std::initializer_list<Component*> updated) {
     Input::DispatchEvents();
     for (Component* component : updated) component->Update();
     Input::Update();
 }
 
-void SetPieceTest::Frames(int count, std::initializer_list<Component*> updated) {
+void GadgetTest::Frames(int count, std::initializer_list<Component*> updated) {
     for (int i = 0; i < count; ++i) Frame(updated);
 }
 
-void SetPieceTest::Key(int key, int action) { Input::OnKey(nullptr, key, 0, action, 0); }
+void GadgetTest::Key(int key, int action) { Input::OnKey(nullptr, key, 0, action, 0); }
 
-}  // namespace setpiecetest
+}  // namespace gadgettest

@@ -1,5 +1,5 @@
 #pragma once
-// The set pieces' unit tests: the whole session brought up over a private copy of the built resources
+// The gadgets' unit tests: the whole session brought up over a private copy of the built resources
 // (sound on the loopback output, so channels are real), objects made by hand, contacts delivered with
 // EventManager::SendTo and frames stepped by hand: input events, the components under test, then the
 // input roll-over, as a session frame orders them.
@@ -16,9 +16,9 @@ class Component;
 class GameObject;
 class ColliderMesh;
 
-namespace setpiecetest {
+namespace gadgettest {
 
-class SetPieceTest : public ::testing::Test {
+class GadgetTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<testsupport::TempWorkspace> mWorkspace;
 };
 
-}  // namespace setpiecetest
+}  // namespace gadgettest
 
 #include "core/EventManager.h"
 #include "core/GameObject.h"
@@ -54,7 +54,7 @@ protected:
 #include "physics/CollisionEvents.h"
 
 template <class E>
-void setpiecetest::SetPieceTest::Touch(GameObject* receiver, GameObject* other, int otherIndex) {
+void gadgettest::GadgetTest::Touch(GameObject* receiver, GameObject* other, int otherIndex) {
     E event;
     event.pOther = other;
     event.mOtherShapeIndex = otherIndex;

@@ -12,7 +12,7 @@
 
 class GameObject;
 
-namespace setpiecetest {
+namespace gadgettest {
 
 class SessionRun {
 public:
@@ -50,4 +50,4 @@ private:
     bool mQuit = false;
 };
 
-}  // namespace setpiecetest
+}  // namespace gadgettest

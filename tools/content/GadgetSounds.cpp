@@ -1,4 +1,4 @@
-// The set pieces' sounds and the music of the cutscene and the credits, mono at 44.1 kHz.
+// The gadgets' sounds and the music of the cutscene and the credits, mono at 44.1 kHz.
 #include <vector>
 
 #include "Content.h"
@@ -121,7 +121,7 @@ void MakeCreditsMusic(Output& out) {
 
 }  // namespace
 
-void MakeSetPieceSounds(Output& out) {
+void MakeGadgetSounds(Output& out) {
     MakeWind(out);
     MakeGeyser(out);
     MakeWoodBroken(out);
