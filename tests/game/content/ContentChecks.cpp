@@ -292,6 +292,10 @@ Faults CheckLiteralNames(const ContentTree& tree) {
         if (tree.IsRegistered(name)) faults.push_back(Quoted(name) + " is shipped: data must name its own file");
 
     for (const Document& animation : tree.Animations()) {
+        // The animator opens "resources/metadata/" + the name, wherever the file was registered.
+        for (const fs::path& path : tree.PathsOf(animation.mName))
+            if (path.parent_path() != fs::path("resources") / "metadata")
+                faults.push_back(Quoted(animation.mName) + " lies outside resources/metadata (" + path.string() + ")");
         const Json::Value& anim = animation.mRoot["Anim"];
         const unsigned columns = anim["mColumns"].asUInt();
         float length = 0.0f;

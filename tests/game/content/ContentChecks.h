@@ -22,7 +22,8 @@ Faults CheckBooleansStated(const ContentTree& tree);
 // Every string of the data is ASCII 32 to 122 (or a line break): the fonts bake nothing else.
 Faults CheckTexts(const ContentTree& tree);
 // The files the code looks up by name exist, with their cells; the names that must not be shipped are
-// not; every .anim's columns divide its picture.
+// not; every .anim lies in resources/metadata, where the animator opens it, and its columns divide its
+// picture.
 Faults CheckLiteralNames(const ContentTree& tree);
 // "Player" is the same object in every level, its position aside.
 Faults CheckPlayerCopies(const ContentTree& tree);

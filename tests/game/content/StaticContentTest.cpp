@@ -85,6 +85,8 @@ const Fixture kFixtures[] = {
      {"LaserWormAttack.anim: an attack animation loops"}},
     {"FrogAttackTooShort", CheckLiteralNames, "frog_attack.anim", "\"mTime\": 0.1,", "\"mTime\": 0.05,",
      {"frog_attack.anim: lasts 0.2"}},
+    {"AnimationOutsideMetadata", CheckLiteralNames, "textures/tovi_copy.anim", nullptr, "tovi.anim",
+     {"\"tovi_copy.anim\" lies outside resources/metadata"}},
     {"DesignFallbackShipped", CheckLiteralNames, "textures/default.png", nullptr, "e_default.png",
      {"\"default.png\" is shipped"}},
     {"PlayerDiffers", CheckPlayerCopies, "ardo_cutscene.level", "\"mTag\": 0,", "\"mTag\": 1,",
