@@ -60,7 +60,7 @@ void ForEachMachine(const ObjectVisit& visit,
 
 std::vector<const Document*> AllDocuments(const ContentTree& tree) {
     std::vector<const Document*> all;
-    for (const auto* kind : {&tree.Levels(), &tree.Archetypes(), &tree.Animations()})
+    for (const auto* kind : {&tree.Levels(), &tree.Archetypes(), &tree.Animations(), &tree.Properties()})
         for (const Document& document : *kind) all.push_back(&document);
     return all;
 }
@@ -125,10 +125,11 @@ Faults CheckInitialStates(const ContentTree& tree) {
                 found = found || state["name"].asString() == initial;
             }
             if (initial.empty())
-                faults.push_back(where + ": the machine names no \"pInitialState\" (every request is swallowed)");
+                faults.push_back(where +
+                                 ": the machine names no \"pInitialState\" (every request is swallowed)");
             else if (!found)
-                faults.push_back(where + ": \"pInitialState\" " + Quoted(initial) + " is not one of its states (" +
-                                 names + ")");
+                faults.push_back(where + ": \"pInitialState\" " + Quoted(initial) +
+                                 " is not one of its states (" + names + ")");
         });
     });
     return faults;
@@ -144,7 +145,8 @@ Faults CheckResourceNames(const ContentTree& tree) {
                 faults.push_back(document->mName + " " + path + ": \"mPathName\" names no file");
             } else if (!tree.IsRegistered(name)) {
                 const std::string fallback = DefaultResourceFor(name);
-                faults.push_back(document->mName + " " + path + ": " + Quoted(name) + " is not in the tree (" +
+                faults.push_back(document->mName + " " + path + ": " + Quoted(name) +
+                                 " is not in the tree (" +
                                  (fallback.empty() ? "no default: the game stops"
                                                    : "it falls back to " + Quoted(fallback)) +
                                  ")");
@@ -155,7 +157,16 @@ Faults CheckResourceNames(const ContentTree& tree) {
     for (const Document& registry : tree.Registries())
         for (const Json::Value& entry : registry.mRoot["mResources"])
             if (!tree.IsRegistered(entry["Key"].asString()))
-                faults.push_back(registry.mName + ": " + Quoted(entry["Key"].asString()) + " is not in the tree");
+                faults.push_back(registry.mName + ": " + Quoted(entry["Key"].asString()) +
+                                 " is not in the tree");
+    // The session opens a level's registry and property file by path, not by name.
+    for (const Document& level : tree.Levels()) {
+        const std::string stem = fs::path(level.mName).stem().string();
+        for (const fs::path& file : {fs::path("resources") / "registry" / (stem + ".reg"),
+                                     fs::path("resources") / "properties" / (stem + ".property")})
+            if (!fs::is_regular_file(file))
+                faults.push_back(level.mName + ": " + file.string() + " is missing");
+    }
     for (const auto& [name, paths] : tree.Files()) {
         if (paths.size() < 2 || name[0] == '.') continue;
         std::string list;
@@ -168,7 +179,7 @@ Faults CheckResourceNames(const ContentTree& tree) {
 
 Faults CheckObjectIds(const ContentTree& tree) {
     Faults faults;
-    std::set<Json::UInt> levelObjectIds;  // of every level, for the archetypes
+    std::set<Json::UInt> levelObjectIds;                                 // of every level, for the archetypes
     std::map<std::string, std::map<Json::UInt, std::string>> objectsOf;  // level -> id -> object
     for (const Document& level : tree.Levels()) {
         std::set<Json::UInt> pathMap;
@@ -178,30 +189,32 @@ Faults CheckObjectIds(const ContentTree& tree) {
             const Json::Value& idValue = visit.mObject["mId"];
             const Json::UInt id = idValue.isUInt() ? idValue.asUInt() : 0;
             if (!pathMap.count(id))
-                faults.push_back(visit.mWhere + ": \"mId\" " + std::to_string(id) + " is not in \"mPathMap\"");
+                faults.push_back(visit.mWhere + ": \"mId\" " + std::to_string(id) +
+                                 " is not in \"mPathMap\"");
             auto [existing, added] = objects.emplace(id, visit.mWhere);
             if (!added)
-                faults.push_back(visit.mWhere + ": \"mId\" " + std::to_string(id) + " is also " + existing->second +
-                                 "'s");
+                faults.push_back(visit.mWhere + ": \"mId\" " + std::to_string(id) + " is also " +
+                                 existing->second + "'s");
             levelObjectIds.insert(id);
         });
     }
     auto checkReferences = [&](const Document& document, const std::map<Json::UInt, std::string>* objects) {
         ContentTree::ForEachObjectOf(document, [&](const ObjectVisit& visit) {
-            ForEachValue(visit.mObject["mComponents"], "", [&](const Json::Value& value, const std::string& path) {
-                // {"mPath": {"mPath": id}}: a member named like the reference holds one.
-                if (!value.isObject() || !value.isMember("mPath") || value["mPath"].isObject()) return;
-                const Json::Value& target = value["mPath"];
-                if (!target.isUInt()) {
-                    faults.push_back(visit.mWhere + " " + path + ": \"mPath\" is not an id");
-                    return;
-                }
-                const Json::UInt id = target.asUInt();
-                if (id == 0) return;  // how an unset reference is written
-                if (objects ? !objects->count(id) : !levelObjectIds.count(id))
-                    faults.push_back(visit.mWhere + " " + path + ": {\"mPath\": " + std::to_string(id) +
-                                     "} leads to no object of " + (objects ? "the level" : "any level"));
-            });
+            ForEachValue(
+                visit.mObject["mComponents"], "", [&](const Json::Value& value, const std::string& path) {
+                    // {"mPath": {"mPath": id}}: a member named like the reference holds one.
+                    if (!value.isObject() || !value.isMember("mPath") || value["mPath"].isObject()) return;
+                    const Json::Value& target = value["mPath"];
+                    if (!target.isUInt()) {
+                        faults.push_back(visit.mWhere + " " + path + ": \"mPath\" is not an id");
+                        return;
+                    }
+                    const Json::UInt id = target.asUInt();
+                    if (id == 0) return;  // how an unset reference is written
+                    if (objects ? !objects->count(id) : !levelObjectIds.count(id))
+                        faults.push_back(visit.mWhere + " " + path + ": {\"mPath\": " + std::to_string(id) +
+                                         "} leads to no object of " + (objects ? "the level" : "any level"));
+                });
         });
     };
     for (const Document& level : tree.Levels()) checkReferences(level, &objectsOf[level.mName]);
@@ -245,57 +258,59 @@ Faults CheckTexts(const ContentTree& tree) {
 
 Faults CheckLiteralNames(const ContentTree& tree) {
     Faults faults;
-    struct Literal {
+    // The engine's defaults, then the names the game's code asks for.
+    // clang-format off
+    const char* const names[] = {
+        "e_error.png", "e_default.png", "e_default_n.png", "e_default_s.png", "t_default_d.png",
+        "t_default_b.png", "t_default_t.txt", "a_load_screen.png", "ui_cursor.png", "e_default.mp3",
+        "Roboto-Medium.ttf", "Default.arc",
+        "a_tovi_idle2.png", "Forest 1.png", "Cave 1.png", "Meadow 1.png",
+        "LASER mitad en vertical con espaciado coloreado.png", "LASER COMIENZO coloreado.png",
+        "LASER FINAL pintado.png", "Enchanted Land.ttf", "tovi.anim", "frog_iddle.anim", "frog_attack.anim",
+        "spirit_idle.anim", "spirit_charge.anim", "spirit_attack.anim", "LaserWormIdle.anim",
+        "LaserWormAttack.anim", "LaserWormCooldown.anim",
+        "sfx_menu_tick_1.wav", "sfx_menu_tick_2.wav", "sfx_menu_start.wav", "checkpoint.wav", "Tovi_power.wav",
+        "Collectible.wav", "Die.wav", "FireCharge.wav", "FireDash.wav", "EnteringBubble.wav",
+        "ExitingBubble.wav", "StepOnConcrete.wav", "InEarth.wav", "Wind.mp3", "Geyser.wav",
+        "sfx_wood_broken.wav", "sfx_frog_spit.wav", "Screamer.wav", "Wings.wav", "sfx_wasp_fly.wav",
+        "sfx_boar_squeak.wav", "BearRoar.wav", "BearRun.wav", "BearImpact.wav", "boss_scream_1.wav",
+        "boss_scream_2.wav", "boss_scream_3.wav", "sfx_boss_ground_punch.wav"};
+    // clang-format on
+    for (const char* name : names)
+        if (!tree.IsRegistered(name)) faults.push_back(Quoted(name) + " is not in the tree");
+    // The sheets the code cuts by a count of its own.
+    struct Sheet {
         const char* mName;
-        unsigned mColumns;  // 0: not a sheet
+        unsigned mColumns;
         unsigned mRows;
     };
-    const Literal literals[] = {
-        // The engine's defaults.
-        {"e_error.png", 0, 0}, {"e_default.png", 0, 0}, {"e_default_n.png", 0, 0}, {"e_default_s.png", 0, 0},
-        {"t_default_d.png", 0, 0}, {"t_default_b.png", 0, 0}, {"t_default_t.txt", 0, 0},
-        {"a_load_screen.png", 10, 1}, {"ui_cursor.png", 0, 0}, {"e_default.mp3", 0, 0},
-        {"Roboto-Medium.ttf", 0, 0}, {"Default.arc", 0, 0},
-        // Named by the game's code.
-        {"a_tovi_idle2.png", 9, 1}, {"Forest 1.png", 0, 0}, {"Cave 1.png", 0, 0}, {"Meadow 1.png", 0, 0},
-        {"LASER mitad en vertical con espaciado coloreado.png", 1, 3}, {"LASER COMIENZO coloreado.png", 3, 1},
-        {"LASER FINAL pintado.png", 3, 1}, {"Enchanted Land.ttf", 0, 0}, {"tovi.anim", 0, 0},
-        {"frog_iddle.anim", 0, 0}, {"frog_attack.anim", 0, 0}, {"spirit_idle.anim", 0, 0},
-        {"spirit_charge.anim", 0, 0}, {"spirit_attack.anim", 0, 0}, {"LaserWormIdle.anim", 0, 0},
-        {"LaserWormAttack.anim", 0, 0}, {"LaserWormCooldown.anim", 0, 0},
-        {"sfx_menu_tick_1.wav", 0, 0}, {"sfx_menu_tick_2.wav", 0, 0}, {"sfx_menu_start.wav", 0, 0},
-        {"checkpoint.wav", 0, 0}, {"Tovi_power.wav", 0, 0}, {"Collectible.wav", 0, 0}, {"Die.wav", 0, 0},
-        {"FireCharge.wav", 0, 0}, {"FireDash.wav", 0, 0}, {"EnteringBubble.wav", 0, 0},
-        {"ExitingBubble.wav", 0, 0}, {"StepOnConcrete.wav", 0, 0}, {"InEarth.wav", 0, 0}, {"Wind.mp3", 0, 0},
-        {"Geyser.wav", 0, 0}, {"sfx_wood_broken.wav", 0, 0}, {"sfx_frog_spit.wav", 0, 0},
-        {"Screamer.wav", 0, 0}, {"Wings.wav", 0, 0}, {"sfx_wasp_fly.wav", 0, 0}, {"sfx_boar_squeak.wav", 0, 0},
-        {"BearRoar.wav", 0, 0}, {"BearRun.wav", 0, 0}, {"BearImpact.wav", 0, 0}, {"boss_scream_1.wav", 0, 0},
-        {"boss_scream_2.wav", 0, 0}, {"boss_scream_3.wav", 0, 0}, {"sfx_boss_ground_punch.wav", 0, 0},
-    };
-    for (const Literal& literal : literals) {
-        if (!tree.IsRegistered(literal.mName)) {
-            faults.push_back(Quoted(literal.mName) + " is not in the tree");
-            continue;
-        }
-        if (literal.mColumns == 0) continue;
+    const Sheet sheets[] = {{"a_load_screen.png", 10, 1},
+                            {"a_tovi_idle2.png", 9, 1},
+                            {"LASER mitad en vertical con espaciado coloreado.png", 1, 3},
+                            {"LASER COMIENZO coloreado.png", 3, 1},
+                            {"LASER FINAL pintado.png", 3, 1}};
+    for (const Sheet& sheet : sheets) {
+        if (!tree.IsRegistered(sheet.mName)) continue;
         unsigned width = 0, height = 0;
-        if (!PngSize(tree.PathsOf(literal.mName).front(), width, height)) {
-            faults.push_back(Quoted(literal.mName) + " is not a PNG");
-        } else if (width % literal.mColumns != 0 || height % literal.mRows != 0) {
-            faults.push_back(Quoted(literal.mName) + " is " + std::to_string(width) + " x " + std::to_string(height) +
-                             " pixels: not " + std::to_string(literal.mColumns) + " columns of " +
-                             std::to_string(literal.mRows) + " rows");
+        if (!PngSize(tree.PathsOf(sheet.mName).front(), width, height)) {
+            faults.push_back(Quoted(sheet.mName) + " is not a PNG");
+        } else if (width % sheet.mColumns != 0 || height % sheet.mRows != 0) {
+            faults.push_back(Quoted(sheet.mName) + " is " + std::to_string(width) + " x " +
+                             std::to_string(height) + " pixels: not " + std::to_string(sheet.mColumns) +
+                             " columns of " + std::to_string(sheet.mRows) + " rows");
         }
     }
     // The code's own fall-backs in the design: data names its archetypes and textures instead.
     for (const char* name : {"default.arc", "default.png", "error.png"})
-        if (tree.IsRegistered(name)) faults.push_back(Quoted(name) + " is shipped: data must name its own file");
+        if (tree.IsRegistered(name))
+            faults.push_back(Quoted(name) + " is shipped: data must name its own file");
 
     for (const Document& animation : tree.Animations()) {
         // The animator opens "resources/metadata/" + the name, wherever the file was registered.
         for (const fs::path& path : tree.PathsOf(animation.mName))
             if (path.parent_path() != fs::path("resources") / "metadata")
-                faults.push_back(Quoted(animation.mName) + " lies outside resources/metadata (" + path.string() + ")");
+                faults.push_back(Quoted(animation.mName) + " lies outside resources/metadata (" +
+                                 path.string() + ")");
         const Json::Value& anim = animation.mRoot["Anim"];
         const unsigned columns = anim["mColumns"].asUInt();
         float length = 0.0f;
@@ -307,13 +322,14 @@ Faults CheckLiteralNames(const ContentTree& tree) {
         }
         const std::string sheet = BareName(animation.mRoot["Texture"]["pTexture"]["mPathName"].asString());
         unsigned width = 0, height = 0;
-        if (columns == 0 || (tree.IsRegistered(sheet) && PngSize(tree.PathsOf(sheet).front(), width, height) &&
-                             width % columns != 0))
+        if (columns == 0 || (tree.IsRegistered(sheet) &&
+                             PngSize(tree.PathsOf(sheet).front(), width, height) && width % columns != 0))
             faults.push_back(animation.mName + ": " + std::to_string(columns) + " columns do not divide " +
                              Quoted(sheet) + " (" + std::to_string(width) + " pixels wide)");
         if ((animation.mName == "spirit_attack.anim" || animation.mName == "LaserWormAttack.anim") &&
             anim["mIsLooping"].asBool())
-            faults.push_back(animation.mName + ": an attack animation loops (its state waits for the last frame)");
+            faults.push_back(animation.mName +
+                             ": an attack animation loops (its state waits for the last frame)");
         if (animation.mName == "frog_attack.anim" && length < 0.4f - 1e-4f)
             faults.push_back(animation.mName + ": lasts " + std::to_string(length) +
                              " s, shorter than the 0.4 s before the frog's shot leaves");
@@ -400,8 +416,8 @@ Faults CheckIndexes(const ContentTree& tree) {
         if (value.isNull()) return;  // reads 0
         if (!value.isInt() || value.asInt() < 0 || value.asInt() >= end)
             faults.push_back(visit.mWhere + ": " + component + " " + Quoted(key) + " " +
-                             value.toStyledString().substr(0, value.toStyledString().find('\n')) + " is not 0 to " +
-                             std::to_string(end - 1));
+                             value.toStyledString().substr(0, value.toStyledString().find('\n')) +
+                             " is not 0 to " + std::to_string(end - 1));
     };
     for (const auto* kind : {&tree.Levels(), &tree.Archetypes()}) {
         for (const Document& document : *kind) {
@@ -433,11 +449,13 @@ Faults CheckTileSets(const ContentTree& tree) {
     Faults faults;
     std::set<std::string> tileSets;
     for (const auto& [name, paths] : tree.Files())
-        if (name.size() > 8 && name.compare(0, 2, "t_") == 0 && name.compare(name.size() - 6, 6, "_d.png") == 0)
+        if (name.size() > 8 && name.compare(0, 2, "t_") == 0 &&
+            name.compare(name.size() - 6, 6, "_d.png") == 0)
             tileSets.insert(name);
     tree.ForEachObject([&](const ObjectVisit& visit) {
         if (Has(visit.mObject, "TileMap")) {
-            const std::string name = BareName(ValueOf(visit.mObject, "TileMap")["mTileSet"]["mPathName"].asString());
+            const std::string name =
+                BareName(ValueOf(visit.mObject, "TileMap")["mTileSet"]["mPathName"].asString());
             if (!name.empty()) tileSets.insert(name);
         }
     });
@@ -459,9 +477,9 @@ Faults CheckTileSets(const ContentTree& tree) {
             faults.push_back(Quoted(tileSet) + " is not a PNG");
             continue;
         }
-        const std::string sizes = std::to_string(grid.mColumns) + " x " + std::to_string(grid.mRows) + " grid of " +
-                                  Quoted(collision) + " on the " + std::to_string(width) + " x " +
-                                  std::to_string(height) + " picture " + Quoted(tileSet);
+        const std::string sizes = std::to_string(grid.mColumns) + " x " + std::to_string(grid.mRows) +
+                                  " grid of " + Quoted(collision) + " on the " + std::to_string(width) +
+                                  " x " + std::to_string(height) + " picture " + Quoted(tileSet);
         if (grid.mColumns <= 0 || grid.mRows <= 0 || width % grid.mColumns != 0 || height % grid.mRows != 0 ||
             width / grid.mColumns != height / grid.mRows)
             faults.push_back("the " + sizes + " does not cut square cells");

@@ -12,7 +12,8 @@ namespace contentcheck {
 Faults CheckTypeCoverage(const ContentTree& tree);
 // Every state machine in data names a "pInitialState" among its own states.
 Faults CheckInitialStates(const ContentTree& tree);
-// Every "mPathName" and every registry key names a registered file, and no file name is found twice.
+// Every "mPathName" and every registry key names a registered file, no file name is found twice, and
+// every level has its registry and property file.
 Faults CheckResourceNames(const ContentTree& tree);
 // Every object's "mId" is in its level's "mPathMap" and is its own; every {"mPath": id} leads to an
 // object of the level (of some level, inside an archetype).

@@ -44,11 +44,12 @@ ContentTree::ContentTree() {
         const std::string name = file.filename().string();
         mFiles[name].push_back(file);
         const std::string extension = file.extension().string();
-        std::vector<Document>* kind = extension == ".level" ? &mLevels
-                                      : extension == ".arc" ? &mArchetypes
-                                      : extension == ".anim" ? &mAnimations
-                                      : extension == ".reg"  ? &mRegistries
-                                                             : nullptr;
+        std::vector<Document>* kind = extension == ".level"      ? &mLevels
+                                      : extension == ".arc"      ? &mArchetypes
+                                      : extension == ".anim"     ? &mAnimations
+                                      : extension == ".reg"      ? &mRegistries
+                                      : extension == ".property" ? &mProperties
+                                                                 : nullptr;
         if (!kind || name[0] == '.') continue;
         std::ifstream in(file, std::ios::binary);
         WholeDocument document;
@@ -77,7 +78,8 @@ void ContentTree::ForEachObject(const std::function<void(const ObjectVisit&)>& f
     for (const Document& archetype : mArchetypes) ForEachObjectOf(archetype, f);
 }
 
-void ContentTree::ForEachObjectOf(const Document& document, const std::function<void(const ObjectVisit&)>& f) {
+void ContentTree::ForEachObjectOf(const Document& document,
+                                  const std::function<void(const ObjectVisit&)>& f) {
     if (document.mName.size() > 6 && document.mName.substr(document.mName.size() - 6) == ".level") {
         for (const Json::Value& root : document.mRoot["mActiveVec"]) WalkObjects(document, root, f);
     } else {
@@ -110,8 +112,8 @@ bool PngSize(const fs::path& file, unsigned& width, unsigned& height) {
     if (!std::equal(kSignature, kSignature + 8, header) || !std::equal(header + 12, header + 16, "IHDR"))
         return false;
     auto read32 = [&](int at) {
-        return (unsigned(header[at]) << 24) | (unsigned(header[at + 1]) << 16) | (unsigned(header[at + 2]) << 8) |
-               unsigned(header[at + 3]);
+        return (unsigned(header[at]) << 24) | (unsigned(header[at + 1]) << 16) |
+               (unsigned(header[at + 2]) << 8) | unsigned(header[at + 3]);
     };
     width = read32(16);
     height = read32(20);

@@ -28,7 +28,8 @@ struct ObjectVisit {
 class ContentTree {
 public:
     // Reads the tree "resources" below the working directory, as the game would find it there: the
-    // resource manager scans it, and every .level, .arc, .anim and .reg in it is parsed.
+    // resource manager scans it, and every .level, .arc, .anim, .reg and .property in it
+    // is parsed.
     ContentTree();
 
     // Whether the resource manager registered that bare file name.
@@ -41,6 +42,7 @@ public:
     const std::vector<Document>& Archetypes() const { return mArchetypes; }
     const std::vector<Document>& Animations() const { return mAnimations; }
     const std::vector<Document>& Registries() const { return mRegistries; }
+    const std::vector<Document>& Properties() const { return mProperties; }
     // Files that could not be read; the checks see them as absent.
     const Faults& ReadFaults() const { return mReadFaults; }
 
@@ -55,6 +57,7 @@ private:
     std::vector<Document> mArchetypes;
     std::vector<Document> mAnimations;
     std::vector<Document> mRegistries;
+    std::vector<Document> mProperties;
     Faults mReadFaults;
 };
 

@@ -25,11 +25,16 @@ struct CheckCase {
 };
 
 const CheckCase kChecks[] = {
-    {"TypeCoverage", CheckTypeCoverage},   {"InitialStates", CheckInitialStates},
-    {"ResourceNames", CheckResourceNames}, {"ObjectIds", CheckObjectIds},
-    {"BooleansStated", CheckBooleansStated}, {"Texts", CheckTexts},
-    {"LiteralNames", CheckLiteralNames},   {"PlayerCopies", CheckPlayerCopies},
-    {"Indexes", CheckIndexes},             {"TileSets", CheckTileSets},
+    {"TypeCoverage", CheckTypeCoverage},
+    {"InitialStates", CheckInitialStates},
+    {"ResourceNames", CheckResourceNames},
+    {"ObjectIds", CheckObjectIds},
+    {"BooleansStated", CheckBooleansStated},
+    {"Texts", CheckTexts},
+    {"LiteralNames", CheckLiteralNames},
+    {"PlayerCopies", CheckPlayerCopies},
+    {"Indexes", CheckIndexes},
+    {"TileSets", CheckTileSets},
 };
 
 // One fault put into one shipped file.
@@ -45,6 +50,8 @@ struct Fixture {
     std::vector<const char*> mExpected;  // each part of a fault line the shipped tree does not have
 };
 
+// One fixture a row or two, left as written.
+// clang-format off
 const Fixture kFixtures[] = {
     {"UnknownComponent", CheckTypeCoverage, "credits.level", "RenderableFader", "RenderableFadr",
      {"component \"RenderableFadr\" (first in credits.level", "component \"RenderableFader\" is registered but"}},
@@ -64,6 +71,10 @@ const Fixture kFixtures[] = {
      {"credits.reg: \"m_credit.mp3\" is not in the tree"}},
     {"NameFoundTwice", CheckResourceNames, "levels/Default.arc", nullptr, "Default.arc",
      {"\"Default.arc\" is found 2 times"}},
+    {"UnregisteredMusic", CheckResourceNames, "credits.property", "m_credits.mp3", "m_credit.mp3",
+     {"credits.property /Audio/pMusic: \"m_credit.mp3\" is not in the tree (it falls back to \"e_default.mp3\")"}},
+    {"PropertyFileMissing", CheckResourceNames, "credits.property", nullptr, nullptr,
+     {"credits.level: resources/properties/credits.property is missing"}},
     {"IdNotInPathMap", CheckObjectIds, "intro.level", "\"mId\" : 101,", "\"mId\" : 1010,",
      {"\"mId\" 1010 is not in \"mPathMap\""}},
     {"ReferenceToNoObject", CheckObjectIds, "intro.level", "{ \"mPath\" : 643 }", "{ \"mPath\" : 6430 }",
@@ -104,6 +115,7 @@ const Fixture kFixtures[] = {
     {"TileCollisionMissing", CheckTileSets, "t_cave_t.txt", nullptr, nullptr,
      {"\"t_cave_d.png\": \"t_cave_t.txt\" is not in the tree"}},
 };
+// clang-format on
 
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.mName; }
 void PrintTo(const Fixture& f, std::ostream* out) { *out << f.mName; }
@@ -133,15 +145,16 @@ public:
     void Apply(const Fixture& fixture) {
         const std::string file = fixture.mFile;
         const fs::path built = file.find('/') == std::string::npos ? Built(file) : fs::path();
-        const fs::path target = built.empty()
-                                    ? mWorkspace.Resources() / file
-                                    : mWorkspace.Resources() / fs::relative(built, testsupport::BuiltResources());
+        const fs::path target =
+            built.empty() ? mWorkspace.Resources() / file
+                          : mWorkspace.Resources() / fs::relative(built, testsupport::BuiltResources());
         fs::remove(target);
         if (fixture.mFrom) {
             std::string text = testsupport::ReadFile(built);
             const std::string from = fixture.mFrom, to = fixture.mTo;
             std::size_t replaced = 0;
-            for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            for (std::size_t at = text.find(from); at != std::string::npos;
+                 at = text.find(from, at + to.size())) {
                 text.replace(at, from.size(), to);
                 ++replaced;
             }
