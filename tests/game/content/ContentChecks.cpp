@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -29,15 +28,18 @@ const std::map<std::string, std::string> kMadeByCode = {
 
 // The names this test binary's own sources (tests/game) register, the fixtures' recorders: not game
 // types. Other test binaries' stand-ins (core's own PlayerMovement) are not linked here.
-std::set<std::string> RegisteredByTests(const char* macro) {
+std::set<std::string> RegisteredByTests(const std::string& macro) {
     std::set<std::string> names;
-    const std::regex pattern(std::string(macro) + R"(\(\s*(\w+)\s*\))");
+    const std::string opening = macro + "(";
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(TOVI_SOURCE_DIR) / "tests" / "game")) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
         const std::string text = testsupport::ReadFile(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
-            names.insert((*it)[1].str());
+        for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+            const std::size_t begin = at + opening.size();
+            const std::size_t end = text.find(')', begin);
+            if (end != std::string::npos) names.insert(text.substr(begin, end - begin));
+        }
     }
     return names;
 }
@@ -82,6 +84,10 @@ Faults CheckTypeCoverage(const ContentTree& tree) {
                                      Quoted(name) + " (they must be equal)");
                 usedComponents.emplace(name, visit.mWhere);
             }
+        } else {
+            // The list form the reader also takes: no keys to compare with.
+            for (const Json::Value& component : components)
+                usedComponents.emplace(component["name"].asString(), visit.mWhere);
         }
         ForEachMachine(visit, [&](const Json::Value& machine, const std::string& where) {
             for (const Json::Value& state : machine["mRegisteredStates"])
