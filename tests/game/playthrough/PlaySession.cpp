@@ -194,7 +194,7 @@ Vec2 Game::ScreenOf(const std::string& name) const {
     return {x, y};
 }
 
-bool Game::ClickOn(const std::string& name, int budget, std::string& failure) {
+bool Game::Click(const std::string& name, int budget, std::string& failure) {
     const Button* button = GameObject::GetComponent<Button>(Find(name));
     if (!button) {
         failure = "no button \"" + name + "\" at " + Where();
@@ -206,10 +206,19 @@ bool Game::ClickOn(const std::string& name, int budget, std::string& failure) {
         failure = "the cursor at " + Format(pixel) + " never hovered \"" + name + "\"; " + Where();
         return false;
     }
+    // The press is seen triggered in one frame, the release in the next (unless the press ended the
+    // level).
     mDriver->Button(true);
-    const bool pressed = FramesUntil([] { return Session()->mRequest != Continue; }, mLevelFrame + 2);
+    const bool goesOn = Frame();
     mDriver->Button(false);
-    if (pressed || FramesUntil([] { return Session()->mRequest != Continue; }, budget)) return true;
+    if (goesOn) Frame();
+    return true;
+}
+
+bool Game::ClickOn(const std::string& name, int budget, std::string& failure) {
+    if (!Click(name, budget, failure)) return false;
+    if (Session()->mRequest != Continue || FramesUntil([] { return Session()->mRequest != Continue; }, budget))
+        return true;
     failure = "clicking \"" + name + "\" requested no level; " + Where();
     return false;
 }
@@ -222,9 +231,11 @@ bool Game::RunTo(int levelFrame) {
 
 void Game::Tap(int key, int frames) {
     mDriver->Key(key, true);
-    for (int i = 0; i < std::max(frames, 1) && Frame(); ++i) {
-    }
+    bool goesOn = true;
+    for (int i = 0; i < std::max(frames, 1) && goesOn; ++i) goesOn = Frame();
     mDriver->Key(key, false);
+    // The release gets a frame of its own, so that a press right after is a new one.
+    if (goesOn) Frame();
 }
 
 std::string Game::Where() const {

@@ -63,10 +63,14 @@ public:
     // The window pixel at which the menu cursor of the named object's menu shows that object (through
     // the camera the live "Cursor" maps the mouse with).
     Vec2 ScreenOf(const std::string& name) const;
-    // Moves the mouse onto the named button, waits for the hover, clicks and waits for a request;
-    // whether one came within `budget` frames of the level.
+    // Moves the mouse onto the named button, waits for its hover and clicks it; false (with the
+    // reason) when there is no such button or the hover did not come within `budget` frames of the
+    // level.
+    bool Click(const std::string& name, int budget, std::string& failure);
+    // Click, then waits for the level request it makes, within the same budget.
     bool ClickOn(const std::string& name, int budget, std::string& failure);
-    // A key pressed, held for `frames` frames (at least the one that sees it triggered), released.
+    // A key pressed, held for `frames` frames (at least the one that sees it triggered), released, and
+    // one frame that sees the release (unless the level ended).
     void Tap(int key, int frames = 2);
 
     // "level "v_1", frame 120 (run frame 900), player at (3.20, 1.10)": for failure messages.
