@@ -85,7 +85,7 @@ Game::Game() {
         fs::create_directories(mShotFolder);
     }
     // The title with the menu faded in; the cutscene's orbs; the credits' first slide with the count.
-    mShotFrames = {{"intro", 150}, {"ardo_cutscene", 60 * 20}, {"credits", 150}};
+    mShotFrames = {{"intro", 100}, {"ardo_cutscene", 60 * 20}, {"credits", 150}};
     if (const char* frames = std::getenv("TOVI_PLAYTHROUGH_SHOT_FRAMES")) ReadShotFrames(frames, mShotFrames);
     mWorkspace = std::make_unique<testsupport::TempWorkspace>(testsupport::BuiltResources());
     snd::System::defaultConfig().mOutput = snd::Output::Loopback;
@@ -278,7 +278,12 @@ void Game::Shoot() {
     int width = 0, height = 0;
     glfwGetFramebufferSize(Window::GetInstance()->mHandle, &width, &height);
     if (width <= 0 || height <= 0) return;
+    // Without the mouse pointer, as a screen grab leaves it out.
+    bool* pointer = Input::GetCursorVisibilityFlag();
+    const bool pointerShown = pointer && *pointer;
+    if (pointer) *pointer = false;
     GraphicsManager::GetInstance()->Render();
+    if (pointer) *pointer = pointerShown;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -98,7 +98,7 @@ void StartNewGame(Game& game) {
     CheckpointPosition = Vec2{99, 99};
     CollectedTable[0][0] = CollectedTable[1][2] = CollectedTable[2][1] = true;
     std::string failure;
-    ASSERT_TRUE(game.RunTo(60)) << "intro ended by itself";
+    ASSERT_TRUE(game.RunTo(120)) << "intro ended by itself";
     ASSERT_TRUE(game.ClickOn("New", kMenuBudget, failure)) << failure;
     ASSERT_NO_FATAL_FAILURE(FollowInto(game, "v_1"));
     EXPECT_FALSE(CheckpointFlag);
