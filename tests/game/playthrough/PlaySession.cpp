@@ -155,8 +155,11 @@ bool Game::PlayRoute(const route::Route& steps, int budget, std::string& failure
     for (const route::Step& step : steps) length += step.frames;
     if (!mShotFrames.count(level)) mShotFrames[level] = mLevelFrame + std::max(1, length / 2);
 
+    // A driver of its own, as in a run of the level alone: it sends the first step's cursor whatever
+    // the last level left.
+    route::Driver driver(Window::GetInstance()->mHandle);
     bool overBudget = false;
-    route::Play(steps, *mDriver, [&] {
+    route::Play(steps, driver, [&] {
         if (mLevelFrame >= budget) {
             overBudget = true;
             return false;
@@ -166,7 +169,6 @@ bool Game::PlayRoute(const route::Route& steps, int budget, std::string& failure
     if (Session()->mRequest != Continue) return true;
     // The table ended with the exit's fade still running: it finishes without input.
     if (!overBudget && IsExiting()) {
-        mDriver->ReleaseAll();
         RunTo(std::min(budget, mLevelFrame + 60 * 5));
         if (Session()->mRequest != Continue) return true;
     }

@@ -203,5 +203,36 @@ TEST(PlayThrough, EveryLevelLeftWithCtrlNKeepsTheOrderAndTheSaveAndNoKeyHeld) {
                 game.RunFrames() / 3600.0);
 }
 
+// How a route's end is judged, on the first level with small tables: one that reaches the exit (by
+// Ctrl+N, its last step still holding both keys when the level ends), one that runs out short of it,
+// and one stopped by the budget. A failure names the level, the frame and the player's position.
+TEST(PlayThrough, ARouteReachesTheExitOrFailsSayingWhereThePlayerStopped) {
+    const route::Route ctrlN = {{70, {}}, {2, {GLFW_KEY_LEFT_CONTROL}}, {300, {GLFW_KEY_LEFT_CONTROL, GLFW_KEY_N}}};
+    const route::Route shortWalk = {{70, {}}, {50, {GLFW_KEY_D}}};
+    const route::Route longWalk = {{70, {}}, {600, {GLFW_KEY_D}}};
+    const struct {
+        const route::Route* steps;
+        int budget;
+        bool reached;
+        std::vector<std::string> said;
+    } cases[] = {
+        {&ctrlN, kLevelBudget, true, {}},
+        {&shortWalk, kLevelBudget, false,
+         {"route (120 frames) did not reach the exit of \"v_1\"", "the exit never started",
+          "level \"v_1\", frame 120 ", "player at ("}},
+        {&longWalk, 200, false, {"within the budget of 200 frames", "level \"v_1\", frame 200 "}},
+    };
+    for (const auto& c : cases) {
+        Game game;
+        game.Open("v_1");
+        std::string failure;
+        EXPECT_EQ(game.PlayRoute(*c.steps, c.budget, failure), c.reached) << failure;
+        for (const std::string& part : c.said) EXPECT_NE(failure.find(part), std::string::npos) << failure;
+        if (c.reached) {
+            ASSERT_NO_FATAL_FAILURE(FollowInto(game, "cave"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace playthrough
