@@ -40,7 +40,8 @@ SessionManager* Session() { return SessionManager::GetInstance(); }
 
 // The session's frame in RunFrame's order, with the limiter's deadline already past at its end.
 void FrameSteps(SessionManager* session, bool draw) {
-    if (Input::IsKeyTriggered(GLFW_KEY_R) && Input::IsKeyHeld(GLFW_KEY_LEFT_CONTROL)) session->mRequest = Restart;
+    if (Input::IsKeyTriggered(GLFW_KEY_R) && Input::IsKeyHeld(GLFW_KEY_LEFT_CONTROL))
+        session->mRequest = Restart;
     session->mFrameStart = MonotonicNanoseconds();
     Input::DispatchEvents();
     session->pObjectManager->Cleanup();
@@ -175,7 +176,8 @@ bool Game::PlayRoute(const route::Route& steps, int budget, std::string& failure
     std::stringstream why;
     why << "the route (" << length << " frames) did not reach the exit of \"" << level << "\"";
     if (overBudget) why << " within the budget of " << budget << " frames";
-    why << (IsExiting() ? "; its exit had started" : "; the exit never started") << "; stopped at " << Where();
+    why << (IsExiting() ? "; its exit had started" : "; the exit never started") << "; stopped at "
+        << Where();
     failure = why.str();
     return false;
 }
@@ -191,8 +193,10 @@ Vec2 Game::ScreenOf(const std::string& name) const {
     glfwGetFramebufferSize(Window::GetInstance()->mHandle, &fw, &fh);
     // The inverse of the cursor's mapping (Cursor::MapMouse).
     const Vec2 s = eye->mSize;
-    const float x = ((p.x - eye->mPosition.x) / (s.x * s.x / 128.0f) + 960.0f) * static_cast<float>(fw) / 1920.0f;
-    const float y = (540.0f - (p.y - eye->mPosition.y) / (s.y * s.y / 128.0f)) * static_cast<float>(fh) / 1080.0f;
+    const float x =
+        ((p.x - eye->mPosition.x) / (s.x * s.x / 128.0f) + 960.0f) * static_cast<float>(fw) / 1920.0f;
+    const float y =
+        (540.0f - (p.y - eye->mPosition.y) / (s.y * s.y / 128.0f)) * static_cast<float>(fh) / 1080.0f;
     return {x, y};
 }
 
@@ -219,7 +223,8 @@ bool Game::Click(const std::string& name, int budget, std::string& failure) {
 
 bool Game::ClickOn(const std::string& name, int budget, std::string& failure) {
     if (!Click(name, budget, failure)) return false;
-    if (Session()->mRequest != Continue || FramesUntil([] { return Session()->mRequest != Continue; }, budget))
+    if (Session()->mRequest != Continue ||
+        FramesUntil([] { return Session()->mRequest != Continue; }, budget))
         return true;
     failure = "clicking \"" + name + "\" requested no level; " + Where();
     return false;
@@ -270,7 +275,9 @@ std::string Game::SavedLevel() {
     return save["Level"].asString();
 }
 
-GameObject* Game::Find(const std::string& name) { return ObjectManager::GetInstance()->FindObjectByName(name); }
+GameObject* Game::Find(const std::string& name) {
+    return ObjectManager::GetInstance()->FindObjectByName(name);
+}
 
 const std::string& Game::Level() const { return Session()->mLevelName; }
 

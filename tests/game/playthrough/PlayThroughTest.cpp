@@ -122,8 +122,7 @@ void SkipCreditsAndContinue(Game& game, const std::string& count) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->mText, count);
     game.Tap(GLFW_KEY_SPACE);
-    ASSERT_FALSE(game.RunTo(200 + 60 * 4))
-        << "Space did not end the credits; " << game.Where();
+    ASSERT_FALSE(game.RunTo(200 + 60 * 4)) << "Space did not end the credits; " << game.Where();
     ASSERT_NO_FATAL_FAILURE(FollowInto(game, "intro"));
     EXPECT_EQ(Game::SavedLevel(), "ardo_cutscene") << "skipping the credits changed the save";
 
@@ -159,10 +158,11 @@ TEST(PlayThrough, NewEveryLevelByItsRouteTheCreditsAndContinue) {
     }
     ASSERT_NO_FATAL_FAILURE(SkipCreditsAndContinue(game, "9/9"));
 
-    const std::vector<std::string> order = {"intro", "v_1", "cave", "meadow", "ardo_cutscene",
+    const std::vector<std::string> order = {"intro",     "v_1",     "cave",  "meadow",       "ardo_cutscene",
                                             "BossFight", "credits", "intro", "ardo_cutscene"};
     EXPECT_EQ(game.Opened(), order) << "a level was restarted (a death) or skipped on the way";
-    std::printf("play-through: %d frames (%.1f minutes of play)\n", game.RunFrames(), game.RunFrames() / 3600.0);
+    std::printf("play-through: %d frames (%.1f minutes of play)\n", game.RunFrames(),
+                game.RunFrames() / 3600.0);
 }
 
 // The same way without the routes, each level left with Ctrl+N as soon as the player is free: the
@@ -196,7 +196,7 @@ TEST(PlayThrough, EveryLevelLeftWithCtrlNKeepsTheOrderAndTheSaveAndNoKeyHeld) {
         ASSERT_NO_FATAL_FAILURE(FollowInto(game, leg.next));
     }
     ASSERT_NO_FATAL_FAILURE(SkipCreditsAndContinue(game, "0/9"));
-    const std::vector<std::string> order = {"intro", "v_1", "cave", "meadow", "ardo_cutscene",
+    const std::vector<std::string> order = {"intro",     "v_1",     "cave",  "meadow",       "ardo_cutscene",
                                             "BossFight", "credits", "intro", "ardo_cutscene"};
     EXPECT_EQ(game.Opened(), order);
     std::printf("play-through with Ctrl+N: %d frames (%.1f minutes of play)\n", game.RunFrames(),
@@ -207,7 +207,8 @@ TEST(PlayThrough, EveryLevelLeftWithCtrlNKeepsTheOrderAndTheSaveAndNoKeyHeld) {
 // Ctrl+N, its last step still holding both keys when the level ends), one that runs out short of it,
 // and one stopped by the budget. A failure names the level, the frame and the player's position.
 TEST(PlayThrough, ARouteReachesTheExitOrFailsSayingWhereThePlayerStopped) {
-    const route::Route ctrlN = {{70, {}}, {2, {GLFW_KEY_LEFT_CONTROL}}, {300, {GLFW_KEY_LEFT_CONTROL, GLFW_KEY_N}}};
+    const route::Route ctrlN = {
+        {70, {}}, {2, {GLFW_KEY_LEFT_CONTROL}}, {300, {GLFW_KEY_LEFT_CONTROL, GLFW_KEY_N}}};
     const route::Route shortWalk = {{70, {}}, {50, {GLFW_KEY_D}}};
     const route::Route longWalk = {{70, {}}, {600, {GLFW_KEY_D}}};
     const struct {
@@ -217,7 +218,9 @@ TEST(PlayThrough, ARouteReachesTheExitOrFailsSayingWhereThePlayerStopped) {
         std::vector<std::string> said;
     } cases[] = {
         {&ctrlN, kLevelBudget, true, {}},
-        {&shortWalk, kLevelBudget, false,
+        {&shortWalk,
+         kLevelBudget,
+         false,
          {"route (120 frames) did not reach the exit of \"v_1\"", "the exit never started",
           "level \"v_1\", frame 120 ", "player at ("}},
         {&longWalk, 200, false, {"within the budget of 200 frames", "level \"v_1\", frame 200 "}},
