@@ -167,15 +167,19 @@ bool Game::PlayRoute(const route::Route& steps, int budget, std::string& failure
         }
         return Frame();
     });
-    if (Session()->mRequest != Continue) return true;
     // The table ended with the exit's fade still running: it finishes without input.
-    if (!overBudget && IsExiting()) {
+    if (Session()->mRequest == Continue && !overBudget && IsExiting())
         RunTo(std::min(budget, mLevelFrame + 60 * 5));
-        if (Session()->mRequest != Continue) return true;
-    }
+    const int request = Session()->mRequest;
+    if (request == Load) return true;
     std::stringstream why;
     why << "the route (" << length << " frames) did not reach the exit of \"" << level << "\"";
-    if (overBudget) why << " within the budget of " << budget << " frames";
+    if (request == Restart)
+        why << ": the level restarts (the player died)";
+    else if (request == Quit)
+        why << ": the game quit";
+    else if (overBudget)
+        why << " within the budget of " << budget << " frames";
     why << (IsExiting() ? "; its exit had started" : "; the exit never started") << "; stopped at "
         << Where();
     failure = why.str();

@@ -205,12 +205,16 @@ TEST(PlayThrough, EveryLevelLeftWithCtrlNKeepsTheOrderAndTheSaveAndNoKeyHeld) {
 
 // How a route's end is judged, on the first level with small tables: one that reaches the exit (by
 // Ctrl+N, its last step still holding both keys when the level ends), one that runs out short of it,
-// and one stopped by the budget. A failure names the level, the frame and the player's position.
+// one stopped by the budget, and one ended by a restart. A failure names the level, the frame and the
+// player's position.
 TEST(PlayThrough, ARouteReachesTheExitOrFailsSayingWhereThePlayerStopped) {
     const route::Route ctrlN = {
         {70, {}}, {2, {GLFW_KEY_LEFT_CONTROL}}, {300, {GLFW_KEY_LEFT_CONTROL, GLFW_KEY_N}}};
     const route::Route shortWalk = {{70, {}}, {50, {GLFW_KEY_D}}};
     const route::Route longWalk = {{70, {}}, {600, {GLFW_KEY_D}}};
+    // Ctrl+R restarts the level as a death does.
+    const route::Route restart = {
+        {70, {}}, {2, {GLFW_KEY_LEFT_CONTROL}}, {2, {GLFW_KEY_LEFT_CONTROL, GLFW_KEY_R}}};
     const struct {
         const route::Route* steps;
         int budget;
@@ -224,6 +228,7 @@ TEST(PlayThrough, ARouteReachesTheExitOrFailsSayingWhereThePlayerStopped) {
          {"route (120 frames) did not reach the exit of \"v_1\"", "the exit never started",
           "level \"v_1\", frame 120 ", "player at ("}},
         {&longWalk, 200, false, {"within the budget of 200 frames", "level \"v_1\", frame 200 "}},
+        {&restart, kLevelBudget, false, {"the level restarts (the player died)", "level \"v_1\", frame 73 "}},
     };
     for (const auto& c : cases) {
         Game game;
