@@ -119,11 +119,13 @@ bool Game::Frame() {
     if (mQuit || session->mRequest != Continue) return false;
     ++mLevelFrame;
     ++mRunFrames;
-    const auto shot = mShotFrames.find(session->mLevelName);
+    // Named before the frame: an exit in it already names the next level.
+    const std::string level = session->mLevelName;
+    const auto shot = mShotFrames.find(level);
     const bool shoot = !mShotFolder.empty() && shot != mShotFrames.end() && shot->second == mLevelFrame &&
-                       !mShot.count(session->mLevelName);
+                       !mShot.count(level);
     FrameSteps(session, false);
-    if (shoot) Shoot();
+    if (shoot) Shoot(level);
     return session->mRequest == Continue;
 }
 
@@ -285,8 +287,7 @@ GameObject* Game::Find(const std::string& name) {
 
 const std::string& Game::Level() const { return Session()->mLevelName; }
 
-void Game::Shoot() {
-    const std::string level = Level();
+void Game::Shoot(const std::string& level) {
     mShot.insert(level);
     int width = 0, height = 0;
     glfwGetFramebufferSize(Window::GetInstance()->mHandle, &width, &height);

@@ -93,7 +93,7 @@ public:
 
 private:
     // Draws the current state into the back buffer and writes it as <folder>/<level>.png.
-    void Shoot();
+    void Shoot(const std::string& level);
 
     std::filesystem::path mShotFolder;  // empty: no pictures
     std::map<std::string, int> mShotFrames;
