@@ -21,9 +21,13 @@ const Route& BossFightRoute() {
         // locks him beside the boss.
         {60, {}},
         {130, {GLFW_KEY_D}},
-        // 190: phase 1. Standing against the boss, the attack hands line up at his height; their
-        // clap meets the boss's body before it reaches him, and phase 2 begins (about frame 1055).
-        {930, {}},
+        // 190: phase 1. Once the intro lets him go, a short step puts him in the middle of the
+        // boss's body, which reaches down to the floor; the attack hands line up at his height and
+        // their clap meets the boss two frames before it would reach him: phase 2 begins (about
+        // frame 1055) and the hands turn away.
+        {410, {}},
+        {8, {GLFW_KEY_D}},
+        {512, {}},
         // 1120: the fire orb has landed beside him: a step away and back takes it (once it is
         // armed), then the power pose.
         {20, {GLFW_KEY_A}},
