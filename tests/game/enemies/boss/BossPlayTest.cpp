@@ -5,6 +5,7 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@
 #include "game/level/GadgetSession.h"
 #include "game/player/PlayerMovement.h"
 #include "game/routes/Route.h"
+#include "graphics/Sprite.h"
 
 namespace {
 
@@ -81,7 +83,9 @@ TEST(BossPlay, TheRouteWinsTheFightWithBothPowersAndLeavesForTheCredits) {
     run.DrawEvery(kFrameBudget * 2);
 
     std::vector<std::string> phases;  // the hand machine's states in the order they came
+    std::string changes;              // where each of them began
     bool tookFire = false, tookWater = false;
+    float bossStartY = 0, bossLowestY = 0, fadeAlpha = 0;
     std::string death, last;
     int frame = 0;
     route::Driver driver(Window::GetInstance()->mHandle);
@@ -95,8 +99,17 @@ TEST(BossPlay, TheRouteWinsTheFightWithBothPowersAndLeavesForTheCredits) {
             return false;
         }
         last = Describe(frame);
+        if (GameObject* boss = Find("Boss")) {
+            const float y = boss->GetComponent<Transform>()->mPosition.y;
+            if (frame == 1) bossStartY = bossLowestY = y;
+            bossLowestY = std::min(bossLowestY, y);
+        }
+        if (GameObject* fade = Find("ToFade")) fadeAlpha = fade->GetComponent<Sprite>()->mColor.a;
         const FightState state = Read();
-        if (phases.empty() || phases.back() != state.mPhase) phases.push_back(state.mPhase);
+        if (phases.empty() || phases.back() != state.mPhase) {
+            phases.push_back(state.mPhase);
+            changes += "\n  " + last;
+        }
         GameObject* player = Find("Player");
         PlayerMovement* movement = player ? player->GetComponent<PlayerMovement>() : nullptr;
         if (movement && movement->pLevelProperties) {
@@ -110,9 +123,13 @@ TEST(BossPlay, TheRouteWinsTheFightWithBothPowersAndLeavesForTheCredits) {
     EXPECT_EQ(death, "") << "the player must never die";
     const std::vector<std::string> expected = {"Phase1Hand", "HandsAppearing", "Phase1Hand",
                                                "Phase2Hand", "Phase3Hand",     "Dying"};
-    EXPECT_EQ(phases, expected) << "last seen: " << last;
+    EXPECT_EQ(phases, expected) << "the phases began at:" << changes << "\nlast seen: " << last;
     EXPECT_TRUE(tookFire) << "the fire orb was not taken; last seen: " << last;
     EXPECT_TRUE(tookWater) << "the water orb was not taken; last seen: " << last;
+    // The boss sinks its 20 units (give or take the tremble) and the screen has faded before Space
+    // is taken.
+    EXPECT_LT(bossLowestY, bossStartY - 19.0f) << "last seen: " << last;
+    EXPECT_GE(fadeAlpha, 0.95f) << "last seen: " << last;
     EXPECT_EQ(run.Level(), "credits") << "after " << played << " frames; last seen: " << last;
     EXPECT_LE(played, kFrameBudget) << "last seen: " << last;
     EXPECT_EQ(run.Opened(), (std::vector<std::string>{"BossFight", "credits"}));
