@@ -82,20 +82,28 @@ protected:
     int mShots = 0;
 };
 
-TEST_F(PlayLevelsTest, TheCaveFromSpawnPastEveryEnemyToTheExit) {
+TEST_F(PlayLevelsTest, TheCaveFromSpawnPastEveryEnemyThroughTheChamberToTheExit) {
     OpenLevel("cave");
     WalkIn();
     Key(GLFW_KEY_D, true);
     float furthest = PlayerAt().x;
     int frame = 0;
+    bool digging = false;
     const bool out = PlayUntil(
         [&] {
             furthest = std::max(furthest, PlayerAt().x);
             if (++frame % 150 == 0) Shot("cave");
+            // The earth plug past the chamber is dug through.
+            if (!digging && PlayerAt().x > 94.0f) {
+                digging = true;
+                Key(GLFW_KEY_SPACE, true);
+            }
             return SessionManager::GetInstance()->mRequest == Load;
         },
         60 * 40);
+    Key(GLFW_KEY_SPACE, false);
     Key(GLFW_KEY_D, false);
+    EXPECT_TRUE(SessionManager::GetInstance()->mProperties.Earth) << "the earth power was walked past";
     std::printf("cave: furthest x %.2f, restarts %d\n", furthest, mRestarts);
     EXPECT_TRUE(out) << "the exit was not reached; furthest x " << furthest;
     EXPECT_EQ(mRestarts, 0);
