@@ -106,8 +106,8 @@ TEST_F(CaveChamber, TheEarthPowerGrantsDiggingAndClearsTheRockfall) {
     Key(GLFW_KEY_A, false);
 }
 
-TEST_F(CaveChamber, TheEarthPlugStopsAWalkAndIsDugThroughToTheExit) {
-    // The plug is solid ground to walk into; Space against it digs through, and the exit follows.
+TEST_F(CaveChamber, TheEarthPlugStopsAWalkAndIsDugThrough) {
+    // The plug is solid ground to walk into; Space against it digs through to the room beyond.
     PutPlayer(93.3f);
     Key(GLFW_KEY_D, true);
     mRun.Steps(60 * 2);
@@ -115,10 +115,9 @@ TEST_F(CaveChamber, TheEarthPlugStopsAWalkAndIsDugThroughToTheExit) {
     Key(GLFW_KEY_SPACE, true);
     mRun.Steps(2);
     Key(GLFW_KEY_SPACE, false);
-    ASSERT_TRUE(mRun.StepUntil([&] { return mRun.Level() != "cave"; }, 60 * 5))
-        << "the exit was not reached; the player at x " << TransformOf("Player")->mPosition.x;
+    EXPECT_TRUE(mRun.StepUntil([] { return TransformOf("Player")->mPosition.x > 98.0f; }, 60 * 3))
+        << "the plug was not dug through; the player at x " << TransformOf("Player")->mPosition.x;
     Key(GLFW_KEY_D, false);
-    EXPECT_EQ(mRun.Level(), "meadow");
 }
 
 }  // namespace
