@@ -1,5 +1,6 @@
-// The cave and the meadow played from spawn to the exit with scripted keys, through the session and
-// the real player controller, and a death by an enemy that starts the level again at the checkpoint.
+// The cave (to the foot of its ledge) and the meadow (to the exit) played from spawn with scripted
+// keys, through the session and the real player controller, and a death by an enemy that starts the
+// level again at the checkpoint.
 #include <glad/gl.h>
 // After glad, which must come before any other GL header.
 #include <GLFW/glfw3.h>

@@ -40,6 +40,7 @@ TEST(CaveRoute, PlaysTheCaveFromItsFirstFrameToTheMeadowWithTheEarthAndEveryColl
     route::Driver driver(Window::GetInstance()->mHandle);
     const bool trace = std::getenv("TOVI_ROUTE_TRACE") != nullptr;
     bool earth = false;
+    float lastCheckpoint = -1000;
     int restartFrame = -1;
     Vec2 restartAt{0, 0};
     int frame = 0;
@@ -53,6 +54,7 @@ TEST(CaveRoute, PlaysTheCaveFromItsFirstFrameToTheMeadowWithTheEarthAndEveryColl
             restartAt = before;
         }
         earth = earth || SessionManager::GetInstance()->mProperties.Earth;
+        if (CheckpointFlag) lastCheckpoint = CheckpointPosition.x;
         if (trace && frame % 10 == 0) {
             const Vec2 p = PlayerAt();
             std::printf("frame %d player (%.2f, %.2f) earth %d\n", frame, p.x, p.y, earth ? 1 : 0);
@@ -67,6 +69,7 @@ TEST(CaveRoute, PlaysTheCaveFromItsFirstFrameToTheMeadowWithTheEarthAndEveryColl
                                      << end.x << ", " << end.y << ")";
     EXPECT_LE(played, kFrameBudget);
     EXPECT_TRUE(earth) << "the earth power was never taken";
+    EXPECT_FLOAT_EQ(lastCheckpoint, 54.0f) << "the last checkpoint on the way was not taken";
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(CollectedTable[1][n]) << "collectible " << n << " missed";
 }
 
