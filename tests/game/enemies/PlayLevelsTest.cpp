@@ -1,5 +1,6 @@
-// The cave and the meadow played from spawn to the exit with scripted keys, through the session and
-// the real player controller, and a death by an enemy that starts the level again at the checkpoint.
+// The cave (to the foot of its ledge) and the meadow (to the exit) played from spawn with scripted
+// keys, through the session and the real player controller, and a death by an enemy that starts the
+// level again at the checkpoint.
 #include <glad/gl.h>
 // After glad, which must come before any other GL header.
 #include <GLFW/glfw3.h>
@@ -82,24 +83,35 @@ protected:
     int mShots = 0;
 };
 
-TEST_F(PlayLevelsTest, TheCaveFromSpawnPastEveryEnemyToTheExit) {
+// Walking on from spawn passes every enemy of the cave unharmed, takes the earth power in the chamber
+// and digs through the plug to the foot of the ledge; the dash up the ledge and the way to the exit
+// are the cave's route's (tests/game/routes).
+TEST_F(PlayLevelsTest, TheCaveFromSpawnPastEveryEnemyThroughTheChamberToTheLedge) {
     OpenLevel("cave");
     WalkIn();
     Key(GLFW_KEY_D, true);
     float furthest = PlayerAt().x;
     int frame = 0;
-    const bool out = PlayUntil(
+    bool digging = false;
+    const bool there = PlayUntil(
         [&] {
             furthest = std::max(furthest, PlayerAt().x);
             if (++frame % 150 == 0) Shot("cave");
-            return SessionManager::GetInstance()->mRequest == Load;
+            // The earth plug past the chamber is dug through.
+            if (!digging && PlayerAt().x > 94.0f) {
+                digging = true;
+                Key(GLFW_KEY_SPACE, true);
+            }
+            return PlayerAt().x > 106.0f;
         },
         60 * 40);
+    Key(GLFW_KEY_SPACE, false);
     Key(GLFW_KEY_D, false);
     std::printf("cave: furthest x %.2f, restarts %d\n", furthest, mRestarts);
-    EXPECT_TRUE(out) << "the exit was not reached; furthest x " << furthest;
+    EXPECT_TRUE(there) << "the ledge was not reached; furthest x " << furthest;
     EXPECT_EQ(mRestarts, 0);
-    EXPECT_EQ(SessionManager::GetInstance()->mLevelName, "meadow");
+    EXPECT_TRUE(SessionManager::GetInstance()->mProperties.Earth) << "the earth power was walked past";
+    EXPECT_EQ(SessionManager::GetInstance()->mLevelName, "cave");
 }
 
 TEST_F(PlayLevelsTest, TheSpiritsBallKillsAndTheCaveStartsAgainAtTheLastCheckpoint) {
