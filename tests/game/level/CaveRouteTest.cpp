@@ -11,13 +11,13 @@
 #include <cstring>
 #include <string>
 
-#include "Route.h"
+#include "game/routes/Route.h"
 #include "core/GameObject.h"
 #include "core/SaveGame.h"
 #include "core/SessionManager.h"
 #include "core/Transform.h"
 #include "core/Window.h"
-#include "../level/GadgetSession.h"
+#include "GadgetSession.h"
 
 namespace {
 
