@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         content::MakeEnemySounds(out);
         content::MakeCaveAndMeadowTiles(out);
         content::MakeCaveAndMeadowMusic(out);
+        content::MakeMeadowVillage(out);
         content::MakeLevelFlow(out);
         if (argc == 3)
             for (const auto& path : out.Written())

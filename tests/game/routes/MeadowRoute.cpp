@@ -5,8 +5,31 @@
 
 namespace route {
 
+namespace {
+constexpr int A = GLFW_KEY_A, D = GLFW_KEY_D, W = GLFW_KEY_W, F = GLFW_KEY_F;
+constexpr int Shift = GLFW_KEY_LEFT_SHIFT;
+}  // namespace
+
 const Route& MeadowRoute() {
-    static const Route steps = {};
+    static const Route steps = {
+        {90, {}},  // the walk-in
+        {40, {D}},
+        {130, {}},  // the orb's pose
+        {95, {D}},
+        {20, {D, W}},
+        {205, {D, Shift}},
+        {66, {D}},
+        {190, {}},
+        {12, {W}},
+        {60, {W, Shift}},
+        {20, {D, Shift}},
+        {52, {D}},
+        {218, {}},
+        {12, {W}},
+        {60, {W, Shift}},
+        {60, {D, Shift}},
+        {300, {D}},
+    };
     return steps;
 }
 
