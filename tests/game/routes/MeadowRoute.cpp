@@ -28,7 +28,24 @@ const Route& MeadowRoute() {
         {12, {W}},
         {60, {W, Shift}},
         {60, {D, Shift}},
-        {300, {D}},
+        {692, {D}},
+        {18, {D, W}},
+        {117, {D}},  // into the bear's sight
+        {12, {A}},
+        {18, {A, W}},  // back onto the ledge while it roars
+        {22, {A}},
+        {150, {}},  // it charges under the ledge into the wall and is stunned
+        {205, {D}},
+        {18, {D, W}},  // up the step into the village
+        {287, {D}},
+        {40, {}},
+        // The elder's talk: each press shows a line whole or the next one; after the fourth line the
+        // talk ends and throws out the earth.
+        {2, {F}}, {30, {}}, {2, {F}}, {30, {}}, {2, {F}}, {30, {}},
+        {2, {F}}, {30, {}}, {2, {F}}, {30, {}}, {2, {F}}, {30, {}},
+        {2, {F}}, {30, {}}, {2, {F}}, {30, {}}, {2, {F}}, {60, {}},
+        {40, {A}},
+        {600, {D}},
     };
     return steps;
 }

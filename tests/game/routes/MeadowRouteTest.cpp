@@ -14,7 +14,11 @@
 #include "core/SaveGame.h"
 #include "core/SessionManager.h"
 #include "core/Transform.h"
+#include "core/StateMachine.h"
 #include "core/Window.h"
+#include "game/enemies/Bear.h"
+#include "game/level/DialogDirector.h"
+#include "graphics/Sprite.h"
 #include "game/player/PlayerMovement.h"
 #include "game/routes/Route.h"
 #include "game/level/GadgetSession.h"
@@ -30,6 +34,15 @@ std::string PlayerState() {
     std::ostringstream out;
     out << "(" << at.x << ", " << at.y << ")";
     if (pm) out << (pm->mIsLocked ? " locked" : "") << (pm->mOther.mPoweringUp ? " power" : "") << (pm->mWater.mInWater ? " bubble" : "") << (pm->mJump.mIsGrounded ? " grounded" : "");
+    if (GameObject* elder = gadgettest::SessionRun::Find("Elder")) {
+        out << (elder->GetComponent<InteractiveButton>()->mInRange ? " inrange" : "")
+            << (elder->GetComponent<DialogDirector>()->mIsOpen ? " open" : "")
+            << (player->GetComponent<Sprite>()->mFlipX ? " flip" : "");
+    }
+    if (GameObject* bear = gadgettest::SessionRun::Find("Bear")) {
+        const StateMachine& machine = bear->GetComponent<Bear>()->SMBearBehavior;
+        if (machine.pCurrentState) out << " bear " << machine.pCurrentState->GetName();
+    }
     return out.str();
 }
 
@@ -55,6 +68,7 @@ TEST(MeadowRoute, FromAFreshStartThroughEveryPowerAndCollectibleToTheStoneCircle
         earthThrown = earthThrown || run.Find("EarthPower");
         boulderGone = boulderGone || !run.Find("NoExit");
         if (trace && frame % 5 == 0) std::printf("frame %d %s%s\n", frame, lastPlace.c_str(), run.Find("BubblePower") ? " orb" : "");
+        if (trace && run.Find("EarthPower") && frame % 5 == 0) std::printf("  earth at (%g, %g)\n", run.Find("EarthPower")->GetComponent<Transform>()->mPosition.x, run.Find("EarthPower")->GetComponent<Transform>()->mPosition.y);
         return true;
     });
     const std::string where = "frame " + std::to_string(played) + ", player at " + lastPlace;
