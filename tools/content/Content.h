@@ -38,7 +38,7 @@ void MakeEnemySounds(Output& out);
 // The crystal cave's and the windy meadow's tile sets.
 void MakeCaveAndMeadowTiles(Output& out);
 void MakeCaveAndMeadowMusic(Output& out);
-// The windy meadow's bubble orb, collectibles, elder, village and boulder.
+// The windy meadow's bubble orb, collectibles, elder, village and boulder; the elder's voice.
 void MakeMeadowVillage(Output& out);
 // The level-flow objects: checkpoint, collectibles, power-up and shrine, the keeper, the exit's
 // torches, the dialog box and the tutorial hints; the pick-up sounds and the keeper's voice.

@@ -1,12 +1,15 @@
-// The windy meadow's own pictures: the bubble orb, the meadow's three collectibles (a flower, a
-// feather, a honey pot), the village elder, the village's cottages and well, and the boulder that
-// blocks the way out until the elder's gift is taken. Meadow gold and sky blue over the shared ink.
+// The windy meadow's own pictures and the elder's voice: the bubble orb, the meadow's three
+// collectibles (a flower, a feather, a honey pot), the village elder, the village's cottages and well,
+// and the boulder that blocks the way out until the elder's gift is taken. Meadow gold and sky blue
+// over the shared ink.
 #include <cmath>
+#include <string>
 
 #include "Content.h"
 #include "Material.h"
 #include "Output.h"
 #include "Palette.h"
+#include "Synth.h"
 
 namespace content {
 
@@ -64,7 +67,8 @@ void MakeCollectibles(Output& out) {
         Material m = PickUp();
         m.Polygon({{60, 14}, {84, 40}, {86, 78}, {66, 112}, {50, 84}, {44, 44}}, 16, {kScarf, 12, 0, 60});
         m.Line({58, 20}, {66, 116}, 3, {kInk, 2, 0, 40, true});
-        for (float y : {44.0f, 62.0f, 80.0f}) m.Line({62, y}, {80, y - 10}, 2, {Shade(kScarf, 1.3f), 2, 0, 60, true});
+        for (float y : {44.0f, 62.0f, 80.0f})
+            m.Line({62, y}, {80, y - 10}, 2, {Shade(kScarf, 1.3f), 2, 0, 60, true});
         m.Outline(kInk, 2.0f);
         m.Save(out, "p_collect_feather");
     }
@@ -105,7 +109,8 @@ void MakeCottage(Output& out) {
     for (float x : {70.0f, 250.0f, 430.0f}) m.Rect(x, 240, 14, 268, {kWoodDark, 24, 4, 30, true});
     m.Polygon({{30, 250}, {256, 40}, {482, 250}}, 60, {kThatch, 40, 0, 20});
     m.Grain(30, 40, 452, 210, 0.12f, 3.0f, 6, 622);
-    for (float y = 100; y < 250; y += 36) m.Line({150 - (y - 100) * 0.5f, y}, {360 + (y - 100) * 0.5f, y}, 4, {kThatchDark, 36, 0, 10, true});
+    for (float y = 100; y < 250; y += 36)
+        m.Line({150 - (y - 100) * 0.5f, y}, {360 + (y - 100) * 0.5f, y}, 4, {kThatchDark, 36, 0, 10, true});
     m.RoundRect(300, 330, 100, 176, 40, {kWoodDark, 10, 4, 30});
     m.Rect(120, 320, 90, 80, {kWindow, 6, 2, 200});
     m.Line({165, 320}, {165, 400}, 6, {kWoodDark, 8, 0, 30, true});
@@ -141,6 +146,22 @@ void MakeBoulder(Output& out) {
     m.Save(out, "p_boulder");
 }
 
+// The elder's voice: slow, low syllables that waver with age, three pitches.
+void MakeElderVoice(Output& out) {
+    const float pitches[3][2] = {{147.0f, 131.0f}, {165.0f, 147.0f}, {131.0f, 147.0f}};
+    for (int n = 0; n < 3; ++n) {
+        Track t(0.4f);
+        Voice syllable{Wave::Triangle, {0.02f, 0.08f, 0.6f, 0.08f}, 0.3f};
+        syllable.vibrato = 0.04f;
+        syllable.vibratoRate = 7.0f;
+        t.Tone(0.0f, 0.13f, pitches[n][0], pitches[n][1], syllable);
+        t.Tone(0.16f, 0.1f, pitches[n][1], pitches[n][0] * 0.95f, syllable);
+        t.LowPass(1100.0f);
+        t.Normalize(0.5f);
+        t.SaveWav(out.Sound("sfx_voice_elder_" + std::to_string(n + 1) + ".wav"));
+    }
+}
+
 }  // namespace
 
 void MakeMeadowVillage(Output& out) {
@@ -150,6 +171,7 @@ void MakeMeadowVillage(Output& out) {
     MakeCottage(out);
     MakeWell(out);
     MakeBoulder(out);
+    MakeElderVoice(out);
 }
 
 }  // namespace content
