@@ -11,9 +11,12 @@
 #include "core/Input.h"
 #include "core/LevelProperties.h"
 #include "core/ObjectManager.h"
+#include "core/SessionManager.h"
 #include "core/Transform.h"
+#include "core/Window.h"
 #include "game/level/DialogDirector.h"
 #include "game/player/PlayerMovement.h"
+#include "game/routes/Route.h"
 #include "physics/RigidBody.h"
 
 namespace {
@@ -101,6 +104,38 @@ TEST_F(MeadowGifts, TheEldersFirstTalkThrowsOutTheEarthAndTakingItMovesTheBoulde
         << "the orb was not taken";
     EXPECT_EQ(SessionRun::Find("NoExit"), nullptr) << "taking the earth moves the boulder";
     EXPECT_TRUE(Movement()->pLevelProperties->Earth);
+}
+
+// A player restarted at the cliff top's checkpoint has no bubble (the property file grants none); one
+// who then drops back down the cliff is not stuck there: dashes upwards climb the shelves again.
+TEST_F(MeadowGifts, WithoutTheBubbleTheFireDashClimbsBackUpTheCliff) {
+    EXPECT_FALSE(Movement()->pLevelProperties->Bubble);
+    route::Driver driver(SessionManager::GetInstance()->pWindow->mHandle);
+    At() = {-44.0f, -9.0f};  // on the far side of the chasm, at the cliff's foot
+    ASSERT_TRUE(mRun.StepUntil([&] { return Movement()->mJump.mIsGrounded; }, 60));
+    mRun.Steps(120);  // the camera catches up: the dash aims through it
+    // Each climb: up against the face, a jump, then the dash charged to the full and let go towards
+    // the cursor above, and a step onto the shelf.
+    for (const float shelf : {-4.5f, 0.5f}) {
+        SCOPED_TRACE(shelf);
+        driver.Hold({1, {GLFW_KEY_D}});
+        float before = At().x - 1;
+        for (int i = 0; i < 240 && At().x > before; i += 10) {
+            before = At().x;
+            mRun.Steps(10);
+        }
+        driver.Hold({1, {GLFW_KEY_W}});
+        mRun.Steps(10);
+        driver.Hold({1, {}, true, 1150, 0});
+        mRun.Steps(32);
+        driver.Hold({1, {}, false, 1150, 0});
+        mRun.Steps(25);
+        driver.Hold({1, {GLFW_KEY_D}});
+        ASSERT_TRUE(mRun.StepUntil([&] { return Movement()->mJump.mIsGrounded; }, 120))
+            << At().x << ", " << At().y;
+        EXPECT_GT(At().y, shelf) << At().x;
+        driver.ReleaseAll();
+    }
 }
 
 }  // namespace
