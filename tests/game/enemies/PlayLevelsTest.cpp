@@ -1,5 +1,6 @@
-// The cave played from spawn to the exit and the meadow's enemies passed with scripted keys, through the session and
-// the real player controller, and a death by an enemy that starts the level again at the checkpoint.
+// The cave played from spawn to the exit and the meadow's enemies passed with scripted keys, through
+// the session and the real player controller, and a death by an enemy that starts the level again at
+// the checkpoint.
 #include <glad/gl.h>
 // After glad, which must come before any other GL header.
 #include <GLFW/glfw3.h>
