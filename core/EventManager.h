@@ -80,11 +80,13 @@ public:
     template <class Owner, class E>
     void RemoveMemberHandler() {
         std::vector<Handler*>& list = mHandlers[std::type_index(typeid(E))];
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i] && typeid(*list[i]) == typeid(MemberHandler<Owner, E>)) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Handler* handler = list[i];
+            if (handler && typeid(*handler) == typeid(MemberHandler<Owner, E>)) {
                 Discard(list, i);
                 return;
             }
+        }
     }
 
     // Removes and destroys every handler bound to the owner, in every list; the lists stay.

@@ -101,6 +101,24 @@ void DetachKeyAndJoystickCallbacks(GLFWwindow* window) {
 void RestoreKeyAndJoystickCallbacks(GLFWwindow* window) {
     if (window) glfwSetKeyCallback(window, OnKey);
     glfwSetJoystickCallback(OnJoystick);
+    ReleaseKeysUpOn(window);
+}
+
+void ReleaseKeysUpOn(GLFWwindow* window) {
+    if (!window) return;
+    for (auto& [key, state] : mKeys) {
+        // GLFW knows no state for codes outside its key range (and reports an error when asked).
+        if (state.current == GLFW_RELEASE || key < GLFW_KEY_SPACE || key > GLFW_KEY_LAST) continue;
+        if (glfwGetKey(window, static_cast<int>(key)) == GLFW_RELEASE) state.current = GLFW_RELEASE;
+    }
+}
+
+void ReleaseMouseButtonsUpOn(GLFWwindow* window) {
+    if (!window) return;
+    for (auto& [button, state] : mMouseButtons) {
+        if (state.current == GLFW_RELEASE || button > GLFW_MOUSE_BUTTON_LAST) continue;
+        if (glfwGetMouseButton(window, static_cast<int>(button)) == GLFW_RELEASE) state.current = GLFW_RELEASE;
+    }
 }
 
 bool IsKeyHeld(int key) { return Held(mKeys[Code(key)]); }

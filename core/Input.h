@@ -56,8 +56,16 @@ void InstallCallbacks(GLFWwindow* window);
 // Level exits and walk-ins cut the real keyboard and pad off while they feed keys through OnKey: the
 // first removes the key callback of the window (when there is one) and the joystick callback, the
 // second puts back exactly those two (OnKey and OnJoystick), leaving the mouse callbacks untouched.
+// Restoring also releases the keys the window reports up (ReleaseKeysUpOn).
 void DetachKeyAndJoystickCallbacks(GLFWwindow* window);
 void RestoreKeyAndJoystickCallbacks(GLFWwindow* window);
+// For handing input back after a cut-off. While a window has no callback GLFW drops the events but
+// keeps its own key and button states, so a key let go meanwhile would stay held in the tables (the
+// player walking on into the next level until the key is pressed again). Each key or mouse button
+// the table holds down that the window reports up is released; one still down stays held. A null
+// window changes nothing.
+void ReleaseKeysUpOn(GLFWwindow* window);
+void ReleaseMouseButtonsUpOn(GLFWwindow* window);
 
 bool IsKeyHeld(int key);
 bool IsKeyTriggered(int key);

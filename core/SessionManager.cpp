@@ -84,7 +84,7 @@ void SessionManager::Run() {
 
 void SessionManager::RunFrame() {
     // Ctrl+R: the left Control must already be held when R goes down.
-    if (Input::IsKeyTriggered(82) && Input::IsKeyHeld(341)) mRequest = Restart;
+    if (Input::IsKeyTriggered(GLFW_KEY_R) && Input::IsKeyHeld(GLFW_KEY_LEFT_CONTROL)) mRequest = Restart;
     mFrameStart = MonotonicNanoseconds();
     Input::DispatchEvents();
     pObjectManager->Cleanup();

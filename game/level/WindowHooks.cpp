@@ -26,6 +26,8 @@ void RestoreInputCallbacks(GLFWwindow* window) {
     glfwSetKeyCallback(window, &Input::OnKey);
     glfwSetMouseButtonCallback(window, &Input::OnMouseButton);
     glfwSetCursorPosCallback(window, &Input::OnCursorPos);
+    Input::ReleaseKeysUpOn(window);
+    Input::ReleaseMouseButtonsUpOn(window);
 }
 
 bool IsKeyDown(int key) {

@@ -11,7 +11,8 @@ namespace WindowHooks {
 // stays: plugging a pad in is still noticed).
 void DetachInputCallbacks(GLFWwindow* window);
 // Puts back each of the three callbacks DetachInputCallbacks removed, one by one (the joystick
-// callback was never touched, so it is not reinstalled).
+// callback was never touched, so it is not reinstalled), then releases the keys and mouse buttons
+// let go while they were off (Input::ReleaseKeysUpOn).
 void RestoreInputCallbacks(GLFWwindow* window);
 
 // Whether the key is down on the game window right now (glfwGetKey reports pressed).

@@ -1,5 +1,7 @@
 #include "GadgetSession.h"
 
+#include <GLFW/glfw3.h>
+
 #include "audio/sound/System.h"
 #include "core/EngineService.h"
 #include "core/FileContext.h"
@@ -15,7 +17,7 @@ namespace {
 
 void FrameSteps(SessionManager* session, bool draw) {
     // The session's frame, in RunFrame's order, without the limiter's wait at its end.
-    if (Input::IsKeyTriggered(82) && Input::IsKeyHeld(341)) session->mRequest = Restart;
+    if (Input::IsKeyTriggered(GLFW_KEY_R) && Input::IsKeyHeld(GLFW_KEY_LEFT_CONTROL)) session->mRequest = Restart;
     session->mFrameStart = MonotonicNanoseconds();
     Input::DispatchEvents();
     session->pObjectManager->Cleanup();
