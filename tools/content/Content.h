@@ -40,6 +40,8 @@ void MakeCaveAndMeadowTiles(Output& out);
 void MakeCaveAndMeadowMusic(Output& out);
 // The crystal cave's props: the big crystal spider, the rockfall and the cave's collectibles.
 void MakeCaveScenery(Output& out);
+// The windy meadow's bubble orb, collectibles, elder, village and boulder; the elder's voice.
+void MakeMeadowVillage(Output& out);
 // The level-flow objects: checkpoint, collectibles, power-up and shrine, the keeper, the exit's
 // torches, the dialog box and the tutorial hints; the pick-up sounds and the keeper's voice.
 void MakeLevelFlow(Output& out);

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         content::MakeCaveAndMeadowTiles(out);
         content::MakeCaveAndMeadowMusic(out);
         content::MakeCaveScenery(out);
+        content::MakeMeadowVillage(out);
         content::MakeLevelFlow(out);
         if (argc == 3)
             for (const auto& path : out.Written())

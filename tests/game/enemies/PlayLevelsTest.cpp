@@ -1,6 +1,6 @@
-// The cave (to the foot of its ledge) and the meadow (to the exit) played from spawn with scripted
-// keys, through the session and the real player controller, and a death by an enemy that starts the
-// level again at the checkpoint.
+// The cave (to the foot of its ledge) and the meadow's enemies passed with scripted keys, through the
+// session and the real player controller, and a death by an enemy that starts the level again at the
+// checkpoint.
 #include <glad/gl.h>
 // After glad, which must come before any other GL header.
 #include <GLFW/glfw3.h>
@@ -146,9 +146,13 @@ TEST_F(PlayLevelsTest, TheBearsChargeKillsAndTheMeadowStartsAgainAtTheLastCheckp
     EXPECT_FLOAT_EQ(PlayerAt().x, checkpoint.x) << "started again at the checkpoint";
 }
 
-TEST_F(PlayLevelsTest, TheMeadowPastTheMothTheWaspAndTheBearToTheExit) {
+// From the top of the cliff (the bubble's part of the meadow lies before it), past the enemies into
+// the village; the whole level, elder and boulder included, is played by its route.
+TEST_F(PlayLevelsTest, TheMeadowPastTheMothTheWaspAndTheBearIntoTheVillage) {
     OpenLevel("meadow");
     WalkIn();
+    Find("Player")->GetComponent<Transform>()->mPosition = {-12, 0.9f};
+    Play();
     GameObject* bearObject = Find("Bear");
     ASSERT_NE(bearObject, nullptr);
     StateMachine& bear = bearObject->GetComponent<Bear>()->SMBearBehavior;
@@ -174,19 +178,12 @@ TEST_F(PlayLevelsTest, TheMeadowPastTheMothTheWaspAndTheBearToTheExit) {
     Key(GLFW_KEY_D, true);
     ASSERT_TRUE(PlayUntil([&] { return PlayerAt().x > 56.5f; }, 60 * 6)) << "x " << PlayerAt().x;
     Jump(18);
-    float furthest = PlayerAt().x;
-    const bool out = PlayUntil(
-        [&] {
-            furthest = std::max(furthest, PlayerAt().x);
-            return SessionManager::GetInstance()->mRequest == Load;
-        },
-        60 * 10);
+    // On into the village as far as the boulder, which stays until the elder's gift is taken.
+    ASSERT_TRUE(PlayUntil([&] { return PlayerAt().x > 80.0f; }, 60 * 6)) << "x " << PlayerAt().x;
     Key(GLFW_KEY_D, false);
-    std::printf("meadow: furthest x %.2f, restarts %d, bear %s\n", furthest, mRestarts,
-                Current(bear).c_str());
-    EXPECT_TRUE(out) << "the exit was not reached; furthest x " << furthest;
+    std::printf("meadow: x %.2f, restarts %d, bear %s\n", PlayerAt().x, mRestarts, Current(bear).c_str());
     EXPECT_EQ(mRestarts, 0);
-    EXPECT_EQ(SessionManager::GetInstance()->mLevelName, "ardo_cutscene");
+    EXPECT_NE(Find("NoExit"), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "GadgetSession.h"
 #include "audio/AudioEmitter.h"
 #include "core/Input.h"
+#include "core/LevelProperties.h"
 #include "core/ObjectManager.h"
 #include "core/ResourceManager.h"
 #include "core/Transform.h"
@@ -179,36 +180,35 @@ TEST_F(ForceBoxTest, TheAnimationsFirstFrameLastsAPauseHeldBackByTheDelay) {
 
 namespace {
 
-// The meadow through the session: a bubbled player inside the steady updraft is pushed up, the same
-// float outside it is not.
+// The meadow through the session: a bubbled player inside the steady updraft over the chasm is pushed
+// up, the same float beside it, over the spawn meadow, is not. The bubble is granted first, as its orb
+// would.
 TEST(ForceBoxInMeadow, ABubbledPlayerInsideTheUpdraftRisesAndOutsideItDoesNot) {
     gadgettest::SessionRun run;
     run.Open("meadow");
+    run.Steps(90);  // the walk-in
     GameObject* box = run.Find("Updraft");
     ASSERT_NE(box, nullptr);
     ForceBox* updraft = box->GetComponent<ForceBox>();
     ASSERT_NE(updraft, nullptr);
     EXPECT_EQ(updraft->pEmitter, box->GetComponent<AudioEmitter>());
     EXPECT_TRUE(updraft->pEmitter->mPositional);
+    run.Find("Player")->GetComponent<PlayerMovement>()->pLevelProperties->Bubble = true;
 
     struct Case {
         const char* where;
-        float x;
+        Vec2 at;
         bool pushed;
     };
     const Vec2 boxAt = box->GetComponent<Transform>()->mPosition;
-    for (const Case& c : {Case{"inside", boxAt.x, true}, Case{"outside", boxAt.x - 4.0f, false}}) {
+    for (const Case& c : {Case{"inside", boxAt, true}, Case{"outside", {-76.0f, -11.0f}, false}}) {
         SCOPED_TRACE(c.where);
         GameObject* player = run.Find("Player");
         PlayerMovement* movement = player->GetComponent<PlayerMovement>();
-        // Stand still on the floor at x, then jump and take the bubble at the top of the rise.
-        player->GetComponent<Transform>()->mPosition = {c.x, boxAt.y - 1.5f};
+        // Take the bubble in the air at the spot, still.
+        player->GetComponent<Transform>()->mPosition = c.at;
         player->GetComponent<RigidBody>()->mVelocity = {0, 0};
-        ASSERT_TRUE(run.StepUntil([&] { return movement->mJump.mIsGrounded; }, 120));
-        Input::OnKey(nullptr, GLFW_KEY_W, 0, GLFW_PRESS, 0);
         run.Steps(2);
-        Input::OnKey(nullptr, GLFW_KEY_W, 0, GLFW_RELEASE, 0);
-        run.Steps(10);
         Input::OnKey(nullptr, GLFW_KEY_LEFT_SHIFT, 0, GLFW_PRESS, 0);
         ASSERT_TRUE(run.StepUntil([&] { return movement->mWater.mInWater; }, 10));
         const float start = player->GetComponent<Transform>()->mPosition.y;
@@ -221,7 +221,7 @@ TEST(ForceBoxInMeadow, ABubbledPlayerInsideTheUpdraftRisesAndOutsideItDoesNot) {
             EXPECT_LT(rise, 0.05f);
         }
         Input::OnKey(nullptr, GLFW_KEY_LEFT_SHIFT, 0, GLFW_RELEASE, 0);
-        run.StepUntil([&] { return movement->mJump.mIsGrounded; }, 600);
+        run.Steps(2);
     }
 }
 
