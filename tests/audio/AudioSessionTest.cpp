@@ -122,16 +122,16 @@ TEST(AudioSession, MusicListenerPauseAndQuitThroughTheSession) {
     // "a": the showcase music; the player's jump sound plays at the level's start.
     workspace.WriteFile("resources/levels/a.level", R"({"mPathMap": [1, 2], "mActiveVec": [)" + Probe("v_1", 60) +
                                                         "," + jumpingPlayer + "]}");
-    workspace.WriteFile("resources/properties/a.property", Music("m_showcase.mp3"));
+    workspace.WriteFile("resources/properties/a.property", Music("m_title.mp3"));
     workspace.WriteFile("resources/registry/a.reg", R"({"mResources": []})");
     // "v_1": the same music, so it carries on, although the registry unloads its file; the camera
     // object is the listener here.
     workspace.WriteFile("resources/levels/v_1.level", R"({"mPathMap": [1, 2, 3], "mActiveVec": [)" +
                                                           Probe("b", 10) + "," + Object("Player", 2, TransformAt(0)) +
                                                           "," + Object("CameraPlayer", 3, TransformAt(1)) + "]}");
-    workspace.WriteFile("resources/properties/v_1.property", Music("m_showcase.mp3"));
+    workspace.WriteFile("resources/properties/v_1.property", Music("m_title.mp3"));
     workspace.WriteFile("resources/registry/v_1.reg",
-                        R"({"mResources": [{"Key": "m_showcase.mp3", "Value": {"mPathName": "", "mIsLoaded": false}}]})");
+                        R"({"mResources": [{"Key": "m_title.mp3", "Value": {"mPathName": "", "mIsLoaded": false}}]})");
     // "b": no "Audio" section after other music than the default: that music starts again.
     workspace.WriteFile("resources/levels/b.level", R"({"mPathMap": [1], "mActiveVec": [)" + Probe("quit", 10) + "]}");
     workspace.WriteFile("resources/registry/b.reg", R"({"mResources": []})");
@@ -145,7 +145,7 @@ TEST(AudioSession, MusicListenerPauseAndQuitThroughTheSession) {
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0].mLevel, "a");
     EXPECT_EQ(records[0].mListener, "Player");
-    EXPECT_EQ(records[0].mMusic, "m_showcase.mp3");
+    EXPECT_EQ(records[0].mMusic, "m_title.mp3");
     EXPECT_FLOAT_EQ(records[0].mPausedVolume, 0.0f);
     EXPECT_FLOAT_EQ(records[0].mSavedVolume, 1.0f);
     EXPECT_FLOAT_EQ(records[0].mResumedVolume, 1.0f);
@@ -157,7 +157,7 @@ TEST(AudioSession, MusicListenerPauseAndQuitThroughTheSession) {
 
     EXPECT_EQ(records[2].mLevel, "b");
     EXPECT_EQ(records[2].mListener, "(none)");
-    EXPECT_EQ(records[2].mMusic, "m_showcase.mp3");
+    EXPECT_EQ(records[2].mMusic, "m_title.mp3");
     EXPECT_TRUE(records[2].mMusicChannel != records[1].mMusicChannel);  // started again
 
     // What was heard in "a": the jump (WAV, 0.25 s) over the music (MP3), then the music alone,

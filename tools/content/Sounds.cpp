@@ -71,7 +71,7 @@ void MakeShowcaseMusic(Output& out) {
     for (const Note& n : hat) t.Tone(n.beat * 0.5f, n.beats, 1.0f, 1.0f, hatVoice);
     t.LowPass(7000.0f);
     t.Normalize(0.6f);
-    t.SaveMp3(out.Sound("m_showcase.mp3"));
+    t.SaveMp3(out.Sound("m_title.mp3"));
 }
 
 void MakeEffects(Output& out) {
