@@ -42,7 +42,6 @@ TEST(V1Route, PlaysTheForestFromItsFirstFrameToTheCaveWithTheDashAllCollectibles
     int frames = 0;
     Vec2 last{0, 0};
     std::string death;
-    const bool trace = std::getenv("TOVI_ROUTE_TRACE") != nullptr;
     auto frame = [&] {
         run.Step();
         ++frames;
@@ -50,13 +49,6 @@ TEST(V1Route, PlaysTheForestFromItsFirstFrameToTheCaveWithTheDashAllCollectibles
         GameObject* player = run.Find("Player");
         if (!player) return true;
         last = player->GetComponent<Transform>()->mPosition;
-        if (trace && frames % 5 == 0) {
-            std::ostringstream line;
-            line << frames << " " << At(last);
-            for (const char* name : {"Platform", "EarthBlock", "WildBoar", "Spider", "Frog"})
-                if (GameObject* o = run.Find(name)) line << " " << name << At(Transform::GetWorldPosition(o->GetComponent<Transform>()));
-            std::printf("%s\n", line.str().c_str());
-        }
         if (session->mProperties.FireDash) dashTaken = true;
         if (CheckPointActive && (checkpoints.empty() || !(checkpoints.back() == CheckPointPosition)))
             checkpoints.push_back(CheckPointPosition);
