@@ -157,7 +157,7 @@ TEST_F(V1Level, EveryPictureWasMadeAndEachStateMatchesItsSheet) {
         }
     }
     EXPECT_GE(sprites, 8);
-    EXPECT_EQ(tileMaps, 2);
+    EXPECT_EQ(tileMaps, 1);  // the terrain; the hill has no earth of its own to dig
 
     // Each state's frame list against its sheet: one 128-pixel column per frame (the jump has at least
     // three, the idle variant nine of 160 pixels).

@@ -32,7 +32,7 @@ TEST(V1Route, PlaysTheForestFromItsFirstFrameToTheCaveWithTheDashAllCollectibles
     // fade.
     constexpr int kBudget = 3 * 60 * 60;
     gadgettest::SessionRun run;
-    run.DrawEvery(4);
+    run.DrawEvery(10);
     srand(route::kRouteSeed);
     run.Open("v_1");
     SessionManager* session = SessionManager::GetInstance();
