@@ -32,6 +32,8 @@ void MakePlayerSounds(Output& out);
 void MakeForest(Output& out);
 void MakeForestScenery(Output& out);
 void MakeForestMusic(Output& out);
+// The forest's hedgehog and glowing mushrooms.
+void MakeForestCritters(Output& out);
 // The enemies' sheets, shots, particles and laser strips; their sounds.
 void MakeEnemyArt(Output& out);
 void MakeEnemySounds(Output& out);

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         content::MakeForest(out);
         content::MakeForestScenery(out);
         content::MakeForestMusic(out);
+        content::MakeForestCritters(out);
         content::MakeMenus(out);
         content::MakeEnemyArt(out);
         content::MakeEnemySounds(out);

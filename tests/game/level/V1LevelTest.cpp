@@ -157,7 +157,7 @@ TEST_F(V1Level, EveryPictureWasMadeAndEachStateMatchesItsSheet) {
         }
     }
     EXPECT_GE(sprites, 8);
-    EXPECT_EQ(tileMaps, 2);
+    EXPECT_EQ(tileMaps, 1);  // the terrain; the hill has no earth of its own to dig
 
     // Each state's frame list against its sheet: one 128-pixel column per frame (the jump has at least
     // three, the idle variant nine of 160 pixels).
@@ -239,8 +239,9 @@ TEST_F(V1Level, TheFollowCameraIsTheOnlyLevelCameraAndComesAfterTheParallaxLayer
     const LevelProperties& powers = mSession->mProperties;
     EXPECT_TRUE(powers.PlayerMovement);
     EXPECT_FALSE(powers.FireDash) << "taken at the shrine";
-    EXPECT_TRUE(powers.Earth);
-    EXPECT_TRUE(powers.Bubble);
+    // Walking and jumping only: the earth and the bubble come in later levels.
+    EXPECT_FALSE(powers.Earth);
+    EXPECT_FALSE(powers.Bubble);
     EXPECT_FALSE(powers.Inmortal);
 }
 
@@ -264,7 +265,8 @@ TEST_F(V1Level, TheMovingPartsKeepTheirOverridesAndThePlatformsPathIsClearOfTheG
     EXPECT_EQ(blockStats->mInvMass, 0.0f);
     EXPECT_FALSE(block->GetComponent<RigidBody>()->gravity);
     for (ColliderMesh* mesh : block->GetComponent<Collider>()->mColliders) EXPECT_EQ(mesh->mGroup, 3);
-    for (ColliderMesh* mesh : Find("EarthWall")->GetComponent<Collider>()->mColliders) EXPECT_EQ(mesh->mGroup, 3);
+    // The hill is a tunnel: no diggable earth stands in the way (the block is a ride, not a dig).
+    EXPECT_EQ(Find("EarthWall"), nullptr);
 
     // Two immovable bodies that touch stop dead: the box the platform sweeps between its control points
     // (it starts at point 1 after Start), sunk by its whole sink depth, meets no group-4 shape of

@@ -2,9 +2,10 @@
 // driven frame by frame through RunFrame (every frame 1/60 s), with keys and the mouse fed between
 // frames through the input callbacks (a press arrives triggered, then held). Each test plays one
 // stretch of the way from the spawn to the cave mouth, starting where the one before ends, so that
-// together they walk the whole level: the steps, the moving platform, the hill to dig through, the
-// patrolling earth block up to the cliff, the float in the bubble, the dash along the last run and the
-// tunnel. Every frame the player's position, velocity and shapes must stay finite.
+// together they walk the level: the steps, the moving platform, the log walls closing the tunnel under
+// the hill, the patrolling earth block up to the cliff, the dash along the last run and the cave mouth.
+// Every frame the player's position, velocity and shapes must stay finite. (The whole way in one go,
+// with every pick-up, is the route's test.)
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
@@ -122,7 +123,21 @@ protected:
     }
     Vec2 Position() const { return mTransform->mPosition; }
     bool Grounded() const { return mMovement->mJump.mIsGrounded; }
-    static int EarthRelation(int a, int b) { return PhysicsManager::GetInstance()->mRelations[a][b]; }
+    // Puts the cursor on a world point, through the follow camera, at the window's own size.
+    void AimAt(Vec2 aim) {
+        const Vec2 c = mCamera->mPosition, s = mCamera->mSize;
+        const float world = s.x * s.x / 128.0f;
+        int width = 0, height = 0;
+        glfwGetWindowSize(Window::GetInstance()->mHandle, &width, &height);
+        Input::OnCursorPos(nullptr, ((aim.x - c.x) / world + 960.0f) * width / 1920.0f,
+                           (540.0f - (aim.y - c.y) / (s.y * s.y / 128.0f)) * height / 1080.0f);
+    }
+    // Charges the dash for `frames` and lets it go.
+    void Dash(int frames) {
+        Input::OnMouseButton(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
+        Run(frames);
+        Input::OnMouseButton(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    }
 
     std::unique_ptr<testsupport::TempWorkspace> mWorkspace;
     SessionManager* mSession = nullptr;
@@ -250,42 +265,39 @@ TEST_F(V1Play, OutOfThePitByItsStep) {
     EXPECT_LT(Position().x, 33.5f);
 }
 
-// Through the hill at the foot of the soft earth: SPACE at the face digs in, the earth lets the player
-// through while he is inside, and leaving it on the far side puts the table back.
-TEST_F(V1Play, DigsThroughTheHillAndTheEarthTurnsSolidAgainBehindHim) {
+// Under the hill: a stack of log walls closes the tunnel, too high to jump. The walk stops at the
+// bottom log; the dash (taken at the shrine on the way) breaks its way through and the player walks on
+// beneath what is left hanging, out at the far end.
+TEST_F(V1Play, DashesThroughTheBottomLogAndWalksOnThroughTheTunnel) {
+    mSession->mProperties.FireDash = true;
+    ObjectManager* objects = ObjectManager::GetInstance();
+    ASSERT_NE(objects->FindObjectByName("TunnelLog 0"), nullptr);
     PlaceAt(52.0f, 0.85f);
     Run(10);
+    // The logs are not ground: the side sensor does not see them, the body simply stops.
     Press(GLFW_KEY_D);
-    ASSERT_TRUE(RunUntil([&] { return !mMovement->mMovement.mCanMoveRight && mMovement->mEarth.mEarthAvailable; },
-                         120));
-    EXPECT_LT(Position().x, 54.5f);
-    for (auto [a, b] : {std::pair{0, 3}, {3, 0}, {0, 7}, {7, 0}}) EXPECT_EQ(EarthRelation(a, b), 0) << a << b;
-
-    Press(GLFW_KEY_SPACE);
-    ASSERT_TRUE(RunUntil([&] { return mMovement->mEarth.mInEarth; }, 5));
-    Release(GLFW_KEY_SPACE);
-    for (auto [a, b] : {std::pair{0, 3}, {3, 0}, {0, 7}, {7, 0}}) EXPECT_EQ(EarthRelation(a, b), 1) << a << b;
-    Frame();
-    EXPECT_EQ(StateName(), "PlayerEarth");
-    int inside = 0;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            if (mMovement->mEarth.mInEarth && Position().x > 55.0f && Position().x < 63.0f) ++inside;
-            return !mMovement->mEarth.mInEarth;
-        },
-        400))
-        << Position().x;
-    EXPECT_GT(inside, 60);
-    EXPECT_GT(Position().x, 63.0f);
-    for (auto [a, b] : {std::pair{0, 3}, {3, 0}, {0, 7}, {7, 0}}) EXPECT_EQ(EarthRelation(a, b), 0) << a << b;
-    ASSERT_TRUE(RunUntil([&] { return Grounded(); }, 120));
-    EXPECT_NE(StateName(), "PlayerEarth");
-    EXPECT_NEAR(Position().y, 0.8f, 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return Position().x > 54.3f; }, 120));
+    Run(30);
     Release(GLFW_KEY_D);
+    EXPECT_LT(Position().x, 54.8f);
+    Run(20);
+    EXPECT_LT(Position().x, 54.8f) << "the logs hold without the dash";
+
+    AimAt({Position().x + 4.0f, Position().y});
+    Dash(12);
+    ASSERT_TRUE(RunUntil([&] { return objects->FindObjectByName("TunnelLog 0") == nullptr; }, 90));
+    // A dash breaks what it touches; the top log, out of its reach, stays.
+    EXPECT_NE(objects->FindObjectByName("TunnelLog 2"), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Grounded() && !mMovement->mFire.mIsDashing; }, 120));
+    Press(GLFW_KEY_D);
+    ASSERT_TRUE(RunUntil([&] { return Position().x > 64.0f; }, 300)) << Position().x;
+    Release(GLFW_KEY_D);
+    EXPECT_NEAR(Position().y, 0.8f, 0.1f);
 }
 
-// Up the step, onto the patrolling earth block, up with it to the cliff; there a float in the bubble.
-TEST_F(V1Play, RidesTheEarthBlockUpTheCliffAndFloatsInTheBubble) {
+// Up the step, onto the patrolling earth block, up with it to the cliff. Standing on the block needs no
+// power.
+TEST_F(V1Play, RidesTheEarthBlockUpTheCliff) {
     GameObject* object = ObjectManager::GetInstance()->FindObjectByName("EarthBlock");
     ASSERT_NE(object, nullptr);
     ASSERT_NE(object->GetComponent<SimplePatrol>(), nullptr);
@@ -315,52 +327,27 @@ TEST_F(V1Play, RidesTheEarthBlockUpTheCliffAndFloatsInTheBubble) {
     Jump(10);
     ASSERT_TRUE(RunUntil([&] { return Grounded() && Position().x > 72.4f && Position().y > 5.5f; }, 120))
         << Position().x << " " << Position().y;
-
-    // The float: out of a jump, LEFT_SHIFT holds the player in the bubble, sinking slowly.
-    ASSERT_TRUE(RunUntil([&] { return Position().x > 76.0f; }, 120));
     Release(GLFW_KEY_D);
-    Run(30);
-    Jump(12);
-    ASSERT_TRUE(RunUntil([&] { return mBody->mVelocity.y <= 0; }, 60));
-    Press(GLFW_KEY_LEFT_SHIFT);
-    ASSERT_TRUE(RunUntil([&] { return mMovement->mWater.mInWater; }, 5));
-    Frame();
-    EXPECT_EQ(StateName(), "PlayerWater");
-    const float floatY = Position().y;
-    Run(30);
-    EXPECT_TRUE(mMovement->mWater.mInWater);
-    EXPECT_NEAR(Position().y, floatY - 30 * 0.01f, 0.03f);
-    Release(GLFW_KEY_LEFT_SHIFT);
-    ASSERT_TRUE(RunUntil([&] { return !mMovement->mWater.mInWater; }, 5));
-    Frame();
-    EXPECT_EQ(StateName(), "PlayerFall");
-    ASSERT_TRUE(RunUntil([&] { return Grounded(); }, 120));
+    Run(10);
     EXPECT_NEAR(Position().y, 5.8f, 0.1f);
 }
 
-// Down from the cliff, a dash along the last run (aimed with the mouse), and into the tunnel under
-// the hill at the cave mouth: the far end of the level.
-TEST_F(V1Play, DashesAlongTheLastRunAndWalksIntoTheCave) {
+// Past the wall the mushroom bounces over, a dash along the last run (aimed with the mouse), then on
+// towards the cave as far as the ledge that the boar below makes the way over.
+TEST_F(V1Play, DashesAlongTheLastRunPastTheMushroomWall) {
     // The fire dash was taken at the shrine on the way here.
     mSession->mProperties.FireDash = true;
-    PlaceAt(87.5f, 5.85f);
+    PlaceAt(153.0f, 0.85f);
     Run(10);
     Press(GLFW_KEY_D);
-    ASSERT_TRUE(RunUntil([&] { return Position().x > 108.0f; }, 900)) << Position().x;
+    ASSERT_TRUE(RunUntil([&] { return Position().x > 158.0f; }, 900)) << Position().x;
     Release(GLFW_KEY_D);
     ASSERT_TRUE(RunUntil([&] { return Grounded() && !mMovement->mMovement.mIsWalking; }, 120));
     EXPECT_NEAR(Position().y, 0.8f, 0.1f);
 
-    // Aim four units to the right, through the follow camera, at the window's own size.
-    Camera* camera = mCamera->pOwner->GetComponent<Camera>();
-    ASSERT_NE(camera, nullptr);
-    const Vec2 c = mCamera->mPosition, s = mCamera->mSize;
-    const float world = s.x * s.x / 128.0f;
-    int width = 0, height = 0;
-    glfwGetWindowSize(Window::GetInstance()->mHandle, &width, &height);
-    const Vec2 aim{Position().x + 4.0f, Position().y};
-    Input::OnCursorPos(nullptr, ((aim.x - c.x) / world + 960.0f) * width / 1920.0f,
-                       (540.0f - (aim.y - c.y) / (s.y * s.y / 128.0f)) * height / 1080.0f);
+    // Aim four units to the right.
+    ASSERT_NE(mCamera->pOwner->GetComponent<Camera>(), nullptr);
+    AimAt({Position().x + 4.0f, Position().y});
     const float startX = Position().x;
     Input::OnMouseButton(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
     Frame();
@@ -377,9 +364,8 @@ TEST_F(V1Play, DashesAlongTheLastRunAndWalksIntoTheCave) {
     EXPECT_GT(Position().x, startX + 3.0f);
     ASSERT_TRUE(RunUntil([&] { return Grounded(); }, 120));
 
-    // On into the cave: the tunnel under the hill, where the level's exit will stand.
     Press(GLFW_KEY_D);
-    ASSERT_TRUE(RunUntil([&] { return Position().x > 135.0f; }, 600)) << Position().x;
+    ASSERT_TRUE(RunUntil([&] { return Position().x > 180.0f; }, 900)) << Position().x;
     EXPECT_NEAR(Position().y, 0.8f, 0.1f);
     EXPECT_TRUE(Grounded());
 }
