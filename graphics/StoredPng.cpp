@@ -44,10 +44,48 @@ private:
     std::size_t mPiece = 0, mOffset = 0;
 };
 
+// The bytes of a zlib stream made only of stored blocks, across the blocks.
+class StoredInflate {
+public:
+    explicit StoredInflate(Stream& stream) : mStream(stream) {}
+    bool Read(unsigned char* out, std::size_t n) {
+        while (n > 0) {
+            if (mLeft == 0 && !NextBlock()) return false;
+            const std::size_t take = n < mLeft ? n : mLeft;
+            if (!mStream.Read(out, take)) return false;
+            out += take;
+            n -= take;
+            mLeft -= take;
+        }
+        return true;
+    }
+    // Whether nothing but empty blocks follows.
+    bool AtEnd() {
+        while (mLeft == 0 && !mLast)
+            if (!NextBlock()) return false;
+        return mLeft == 0;
+    }
+
+private:
+    // A stored block: its header bits end the byte, then the length and its complement.
+    bool NextBlock() {
+        if (mLast) return false;
+        unsigned char block[5];
+        if (!mStream.Read(block, 5)) return false;
+        if ((block[0] & 0x06) != 0) return false;
+        mLast = (block[0] & 1) != 0;
+        mLeft = static_cast<std::size_t>(block[1] | (block[2] << 8));
+        return (mLeft ^ static_cast<std::size_t>(block[3] | (block[4] << 8))) == 0xffff;
+    }
+
+    Stream& mStream;
+    std::size_t mLeft = 0;
+    bool mLast = false;
+};
+
 }  // namespace
 
-bool DecodeStoredPng(const unsigned char* file, std::size_t size, std::vector<unsigned char>& rgba, int& width,
-                     int& height) {
+bool DecodeStoredPng(const unsigned char* file, std::size_t size, ByteBuffer& rgba, int& width, int& height) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (size < 8 || std::memcmp(file, kSignature, 8) != 0) return false;
 
@@ -90,7 +128,6 @@ bool DecodeStoredPng(const unsigned char* file, std::size_t size, std::vector<un
     if (w == 0 || h == 0 || w > (1u << 24) || h > (1u << 24)) return false;
     const std::size_t stride = static_cast<std::size_t>(w) * static_cast<std::size_t>(channels);
     if ((stride + 1) > size / h) return false;
-    const std::size_t rawSize = (stride + 1) * h;
 
     Stream stream(pieces);
     unsigned char header[2];
@@ -98,32 +135,24 @@ bool DecodeStoredPng(const unsigned char* file, std::size_t size, std::vector<un
     // Deflate, no preset dictionary, a valid check value.
     if ((header[0] & 0x0f) != 8 || (header[1] & 0x20) || ((header[0] << 8) | header[1]) % 31 != 0) return false;
 
-    static std::vector<unsigned char> sRaw;
-    sRaw.resize(rawSize);
-    std::size_t filled = 0;
-    for (bool last = false; !last;) {
-        // A stored block: its header bits end the byte, then the length and its complement.
-        unsigned char block[5];
-        if (!stream.Read(block, 5)) return false;
-        if ((block[0] & 0x06) != 0) return false;
-        last = (block[0] & 1) != 0;
-        const std::size_t length = block[1] | (block[2] << 8);
-        if ((length ^ (block[3] | (block[4] << 8))) != 0xffff) return false;
-        if (length > rawSize - filled) return false;
-        if (!stream.Read(sRaw.data() + filled, length)) return false;
-        filled += length;
-    }
-    if (filled != rawSize) return false;
-
+    // Row by row, bottom row first in the output: four channels are copied straight into place, fewer
+    // go through one row and are widened.
+    StoredInflate inflate(stream);
+    static ByteBuffer sRow;
+    sRow.resize(stride);
     const std::size_t outStride = static_cast<std::size_t>(w) * 4;
     rgba.resize(outStride * h);
     for (std::uint32_t row = 0; row < h; ++row) {
-        const unsigned char* in = sRaw.data() + row * (stride + 1);
-        if (in[0] != 0) return false;  // a filtered row
-        ++in;
+        unsigned char filter = 0;
+        if (!inflate.Read(&filter, 1) || filter != 0) return false;  // a filtered row
         unsigned char* out = rgba.data() + (h - 1 - row) * outStride;
+        if (channels == 4) {
+            if (!inflate.Read(out, outStride)) return false;
+            continue;
+        }
+        if (!inflate.Read(sRow.data(), stride)) return false;
+        const unsigned char* in = sRow.data();
         switch (channels) {
-            case 4: std::memcpy(out, in, outStride); break;
             case 3:
                 for (std::uint32_t x = 0; x < w; ++x, in += 3, out += 4) {
                     out[0] = in[0];
@@ -146,6 +175,7 @@ bool DecodeStoredPng(const unsigned char* file, std::size_t size, std::vector<un
                 break;
         }
     }
+    if (!inflate.AtEnd()) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;

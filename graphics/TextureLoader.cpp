@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
-#include <vector>
 
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
@@ -26,7 +25,7 @@ TextureData* LoadTexture(const std::string& path) {
     int height = 0;
     // Kept from one load to the next: a level loads dozens of textures, and fresh buffers of their
     // size would each be faulted in page by page.
-    static std::vector<unsigned char> sFile, sPixels;
+    static ByteBuffer sFile, sPixels;
     const unsigned char* pixels = nullptr;
     unsigned char* decoded = nullptr;
     std::ifstream in(path, std::ios::binary | std::ios::ate);

@@ -43,11 +43,11 @@ std::vector<unsigned char> GeneralDecode(const std::vector<unsigned char>& file,
 void ExpectSameAsGeneral(const std::vector<unsigned char>& file, const std::string& what) {
     int w = 0, h = 0, ow = 0, oh = 0;
     const std::vector<unsigned char> expected = GeneralDecode(file, w, h);
-    std::vector<unsigned char> ours;
+    ByteBuffer ours;
     ASSERT_TRUE(DecodeStoredPng(file.data(), file.size(), ours, ow, oh)) << what;
     EXPECT_EQ(ow, w) << what;
     EXPECT_EQ(oh, h) << what;
-    EXPECT_TRUE(ours == expected) << what;
+    EXPECT_TRUE(std::vector<unsigned char>(ours.begin(), ours.end()) == expected) << what;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ TEST(StoredPng, DecodesEveryChannelCountAsTheGeneralDecoder) {
 }
 
 TEST(StoredPng, DeclinesFilesOfAnyOtherFormAndBrokenOnes) {
-    std::vector<unsigned char> out;
+    ByteBuffer out;
     int w = 0, h = 0;
     const std::vector<unsigned char> stored = WritePng(40, 30, 4);
     struct Case {

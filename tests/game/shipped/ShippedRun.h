@@ -29,5 +29,9 @@ private:
 
 // The process's resident set size in kilobytes ("VmRSS" of /proc/self/status).
 long ResidentKilobytes();
+// The bytes the program holds allocated on the heap, in kilobytes (the sanitizer's allocator count in
+// the sanitizer build, glibc's otherwise): unlike the resident size, free memory the allocator keeps
+// does not count, so a slow growth here is memory the program holds.
+long HeapKilobytes();
 
 }  // namespace shipped
