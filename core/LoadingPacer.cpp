@@ -17,7 +17,8 @@ State& GetState() {
 std::int64_t Now() {
     const State& state = GetState();
     if (state.mClock) return state.mClock();
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 void Draw(const std::function<void()>& draw) {

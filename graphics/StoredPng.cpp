@@ -106,19 +106,18 @@ bool DecodeStoredPng(const unsigned char* file, std::size_t size, ByteBuffer& rg
             if (length != 13) return false;
             w = BigEndian32(data);
             h = BigEndian32(data + 4);
-            switch (data[9]) {
-                case 0: channels = 1; break;  // grey
-                case 2: channels = 3; break;  // red, green, blue
-                case 4: channels = 2; break;  // grey, alpha
-                case 6: channels = 4; break;  // red, green, blue, alpha
-                default: return false;        // a palette
-            }
+            // Channels by colour type: grey, -, red green blue, a palette, grey alpha, -, red green blue
+            // alpha.
+            static const int kChannels[7] = {1, 0, 3, 0, 2, 0, 4};
+            channels = data[9] < 7 ? kChannels[data[9]] : 0;
+            if (channels == 0) return false;
             if (data[8] != 8 || data[10] != 0 || data[11] != 0 || data[12] != 0) return false;
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             pieces.push_back({data, length});
         } else if (std::memcmp(type, "IEND", 4) == 0) {
             ended = true;
-        } else if (std::memcmp(type, "tRNS", 4) == 0 || std::memcmp(type, "PLTE", 4) == 0 || !(type[0] & 0x20)) {
+        } else if (std::memcmp(type, "tRNS", 4) == 0 || std::memcmp(type, "PLTE", 4) == 0 ||
+                   !(type[0] & 0x20)) {
             // Transparency, a palette or any other chunk a decoder must understand.
             return false;
         }
@@ -133,7 +132,8 @@ bool DecodeStoredPng(const unsigned char* file, std::size_t size, ByteBuffer& rg
     unsigned char header[2];
     if (!stream.Read(header, 2)) return false;
     // Deflate, no preset dictionary, a valid check value.
-    if ((header[0] & 0x0f) != 8 || (header[1] & 0x20) || ((header[0] << 8) | header[1]) % 31 != 0) return false;
+    if ((header[0] & 0x0f) != 8 || (header[1] & 0x20) || ((header[0] << 8) | header[1]) % 31 != 0)
+        return false;
 
     // Row by row, bottom row first in the output: four channels are copied straight into place, fewer
     // go through one row and are widened.

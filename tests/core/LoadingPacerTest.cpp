@@ -25,7 +25,7 @@ TEST(LoadingPacer, DrawsAtOnceThenOnlyASixtiethOfASecondAfterTheLastFrame) {
         {kStart + kDraw + kFrame - 1, false},  // just short of a frame after it was finished
         {kStart + kDraw + kFrame, true},       // a frame after it
         {kStart + 2 * kDraw + kFrame + 10, false},
-        {kStart + 9 * kFrame, true},  // a slow item: the next one draws, no catching up
+        {kStart + 9 * kFrame, true},               // a slow item: the next one draws, no catching up
         {kStart + 9 * kFrame + kDraw + 1, false},  // the next loader of the same level change
         {kStart + 60 * kFrame, true},              // a load after a second of play: at once
     };

@@ -33,7 +33,8 @@ std::vector<unsigned char> WritePng(int w, int h, int channels, int level = 0, i
 std::vector<unsigned char> GeneralDecode(const std::vector<unsigned char>& file, int& w, int& h) {
     stbi_set_flip_vertically_on_load(1);
     int channels = 0;
-    unsigned char* pixels = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, 4);
+    unsigned char* pixels =
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, 4);
     std::vector<unsigned char> out;
     if (pixels) out.assign(pixels, pixels + static_cast<std::size_t>(w * h * 4));
     stbi_image_free(pixels);
@@ -71,7 +72,8 @@ TEST(StoredPng, DeclinesFilesOfAnyOtherFormAndBrokenOnes) {
     std::vector<Case> cases = {
         {"deflated", WritePng(40, 30, 4, 8)},
         {"filtered rows", WritePng(40, 30, 4, 0, 4)},
-        {"cut off in the pixels", std::vector<unsigned char>(stored.begin(), stored.begin() + stored.size() / 2)},
+        {"cut off in the pixels",
+         std::vector<unsigned char>(stored.begin(), stored.begin() + stored.size() / 2)},
         {"cut off in the header", std::vector<unsigned char>(stored.begin(), stored.begin() + 20)},
         {"empty", {}},
         {"not a PNG", std::vector<unsigned char>(100, 'x')},
@@ -85,7 +87,8 @@ TEST(StoredPng, DeclinesFilesOfAnyOtherFormAndBrokenOnes) {
     Case paletted{"a palette", stored};
     paletted.mFile[16 + 9] = 3;
     cases.push_back(paletted);
-    for (const Case& c : cases) EXPECT_FALSE(DecodeStoredPng(c.mFile.data(), c.mFile.size(), out, w, h)) << c.mWhat;
+    for (const Case& c : cases)
+        EXPECT_FALSE(DecodeStoredPng(c.mFile.data(), c.mFile.size(), out, w, h)) << c.mWhat;
 }
 
 TEST(StoredPng, EveryShippedTextureTakesTheQuickPathWithTheGeneralDecodersPixels) {
@@ -93,7 +96,8 @@ TEST(StoredPng, EveryShippedTextureTakesTheQuickPathWithTheGeneralDecodersPixels
     for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::BuiltResources())) {
         if (entry.path().extension() != ".png") continue;
         const std::string text = testsupport::ReadFile(entry.path());
-        ExpectSameAsGeneral(std::vector<unsigned char>(text.begin(), text.end()), entry.path().filename().string());
+        ExpectSameAsGeneral(std::vector<unsigned char>(text.begin(), text.end()),
+                            entry.path().filename().string());
         ++count;
     }
     EXPECT_GT(count, 100);

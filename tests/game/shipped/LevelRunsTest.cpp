@@ -71,7 +71,8 @@ TEST_P(LevelRuns, RunsWithTheMenusToggledAndNothingOnStderr) {
             // Where a cutscene holds the keyboard the menus wait, as they would for a player.
             while (!KeyboardAttached() && frame < kFrames - 90) walk(1);
             if (!KeyboardAttached()) {
-                std::printf("%s: the keyboard stays detached; the %s is not toggled\n", level.c_str(), t.mWhat);
+                std::printf("%s: the keyboard stays detached; the %s is not toggled\n", level.c_str(),
+                            t.mWhat);
                 continue;
             }
             // Opened, held open for a while, closed; each press held two frames so the game sees it.
@@ -79,8 +80,9 @@ TEST_P(LevelRuns, RunsWithTheMenusToggledAndNothingOnStderr) {
                 for (int i = 0; i < 2; ++i, ++frame) Frame(run, driver, {GLFW_KEY_D, t.mKey});
                 walk(40);
                 if (session->mIsPaused != (open == 0) && run.Level() == level)
-                    failures.push_back(std::string("the ") + t.mWhat + (open == 0 ? " did not open" : " did not close") +
-                                       " at frame " + std::to_string(frame));
+                    failures.push_back(std::string("the ") + t.mWhat +
+                                       (open == 0 ? " did not open" : " did not close") + " at frame " +
+                                       std::to_string(frame));
             }
         }
         walk(kFrames);
