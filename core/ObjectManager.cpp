@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/FileContext.h"
 #include "core/GameObject.h"
+#include "core/LoadingPacer.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
 #include "core/SessionManager.h"
@@ -68,7 +69,7 @@ void ObjectManager::SetLoadingScreenHooks(std::function<void()> prepare, std::fu
 }
 
 void ObjectManager::DrawLoadingScreen() {
-    if (mDrawLoadingScreen) mDrawLoadingScreen();
+    LoadingPacer::Request(mDrawLoadingScreen);
 }
 
 GameObject* ObjectManager::CreateObject() {
@@ -140,7 +141,6 @@ void ObjectManager::DestroyAll() {
     // No loading screen while quitting. The session is only asked when there is a screen to draw,
     // so a program without one never creates it here.
     const bool drawing = mDrawLoadingScreen && SessionManager::GetInstance()->mRequest != Quit;
-    std::size_t deleted = 0;
     // One object at a time, out of the list before it is deleted: its components' Shutdown may look
     // other objects up by name and must find only objects not yet deleted. Objects created by a
     // Shutdown join the list and go in the same unload.
@@ -148,8 +148,7 @@ void ObjectManager::DestroyAll() {
         GameObject* object = mActiveVec.front();
         mActiveVec.erase(mActiveVec.begin());
         DeleteObject(object);
-        if (drawing && deleted % 10 == 0) DrawLoadingScreen();
-        ++deleted;
+        if (drawing) LoadingPacer::Request(mDrawLoadingScreen);
     }
     std::vector<GameObject*> dead;
     dead.swap(mDeadVec);
@@ -199,6 +198,7 @@ void ObjectManager::ToJson(Json::Value& out) {
 
 void ObjectManager::FromJson(const Json::Value& in) {
     if (mLoadLoadingScreen) mLoadLoadingScreen();
+    DrawLoadingScreen();
 
     const Json::Value& ids = LookUpMember(in, "mPathMap");
     const Json::ArrayIndex idCount = ids.size();
@@ -206,7 +206,7 @@ void ObjectManager::FromJson(const Json::Value& in) {
         ReadScope member("mPathMap");
         if (ids.isObject() && idCount != 0) ThrowDataError("an array of ids", ids);
         for (Json::ArrayIndex i = 0; i < idCount; ++i) {
-            if (i % 10 == 0) DrawLoadingScreen();
+            DrawLoadingScreen();
             ReadScope element(static_cast<std::size_t>(i));
             unsigned id = 0;
             ReadValue(id, ids[i]);
@@ -222,12 +222,12 @@ void ObjectManager::FromJson(const Json::Value& in) {
     }
     DestroyAll();
     for (Json::ArrayIndex i = 0; i < rootCount; ++i) {
-        if (i % 10 == 0) DrawLoadingScreen();
+        DrawLoadingScreen();
         CreateObject();
     }
     for (Json::ArrayIndex i = 0; i < rootCount; ++i) {
         mActiveVec[i]->FromJson(roots[i]);
-        if (i % 10 == 0) DrawLoadingScreen();
+        DrawLoadingScreen();
     }
     // The first idCount objects in creation order (roots, then nested objects in reading order).
     for (Json::ArrayIndex i = 0; i < idCount && i < mActiveVec.size(); ++i)

@@ -60,8 +60,9 @@ public:
     bool IsAlive(const GameObject* object) const;
 
     // The loading screen shown while a level is read or unloaded (graphics layer; unset hooks do
-    // nothing): prepare runs once at the start of a level read, draw every 10 ids, created roots, read
-    // roots and deleted objects (deletions draw nothing while the session is quitting).
+    // nothing): prepare runs once at the start of a level read; draw is asked for at the start of the
+    // read, before every id and created root, after every read root and after every deleted object,
+    // and runs when LoadingPacer admits it (deletions ask nothing while the session quits).
     static void SetLoadingScreenHooks(std::function<void()> prepare, std::function<void()> draw);
     std::function<void()> mLoadLoadingScreen;
     std::function<void()> mDrawLoadingScreen;

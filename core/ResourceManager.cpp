@@ -10,6 +10,7 @@
 
 #include "core/Exception.h"
 #include "core/FileContext.h"
+#include "core/LoadingPacer.h"
 #include "core/ReadContext.h"
 
 namespace fs = std::filesystem;
@@ -179,7 +180,7 @@ void ResourceManager::FromJson(const Json::Value& in) {
     const Json::ArrayIndex count = list.isArray() ? list.size() : 0;
     if (GetHooks().mPrepareLoadingScreen) GetHooks().mPrepareLoadingScreen();
     for (Json::ArrayIndex i = 0; i < count; ++i) {
-        if (i % 10 == 0 && GetHooks().mDrawLoadingScreen) GetHooks().mDrawLoadingScreen();
+        LoadingPacer::Request(GetHooks().mDrawLoadingScreen);
         ReadScope entryScope(static_cast<std::size_t>(i));
         const Json::Value& entry = list[i];
         std::string key;

@@ -42,7 +42,8 @@ public:
     // Asked before a Sound resource is unloaded (Resource::Unload); null pins nothing.
     static void SetPinnedCheck(PinnedFn isPinned);
     // The loading screen shown while a registry loads ahead: prepare runs once before the entries,
-    // draw before entries 0, 10, 20 ... (graphics layer; unset hooks do nothing).
+    // draw is asked for before every entry and runs when LoadingPacer admits it (graphics layer; unset
+    // hooks do nothing).
     static void SetLoadingScreenHooks(std::function<void()> prepare, std::function<void()> draw);
 
     // Scans the tree, then loads the preloaded defaults (those registered).

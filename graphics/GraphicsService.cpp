@@ -25,8 +25,8 @@ public:
 const bool kGraphicsServiceRegistered = [] {
     static GraphicsService sService;
     EngineServices::Set(ServiceSlot::Graphics, &sService);
-    ResourceManager::SetLoadingScreenHooks(&LoadLoadingScreen, &DrawLoadingScreenPaced);
-    ObjectManager::SetLoadingScreenHooks(&LoadLoadingScreen, &DrawLoadingScreenPaced);
+    ResourceManager::SetLoadingScreenHooks(&LoadLoadingScreen, &DrawLoadingScreen);
+    ObjectManager::SetLoadingScreenHooks(&LoadLoadingScreen, &DrawLoadingScreen);
     return true;
 }();
 

@@ -4,7 +4,6 @@
 // glad's header must come before GLFW's.
 #include <GLFW/glfw3.h>
 
-#include <chrono>
 #include <cmath>
 
 #include "core/Resource.h"
@@ -22,30 +21,6 @@ float sCounter = 0.0f;
 void LoadLoadingScreen() {
     sLoadingTexture = ResourceManager::GetInstance()->GetResource("a_load_screen.png");
     if (!sLoadingTexture->mIsLoaded) sLoadingTexture->Load();
-}
-
-bool LoadingScreenPacer::IsDue(long long nowNanoseconds) const {
-    return !mHasDrawn || nowNanoseconds - mLastDrawn >= kIntervalNanoseconds;
-}
-
-void LoadingScreenPacer::Drawn(long long nowNanoseconds) {
-    mHasDrawn = true;
-    mLastDrawn = nowNanoseconds;
-}
-
-namespace {
-long long SteadyNanoseconds() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-}  // namespace
-
-void DrawLoadingScreenPaced() {
-    static LoadingScreenPacer sPacer;
-    if (!sPacer.IsDue(SteadyNanoseconds())) return;
-    DrawLoadingScreen();
-    sPacer.Drawn(SteadyNanoseconds());
 }
 
 int LoadingScreenCell() { return static_cast<int>(std::floor(sCounter)); }

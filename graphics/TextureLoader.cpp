@@ -3,11 +3,13 @@
 #include <glad/gl.h>
 #include <stb_image.h>
 
-#include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
+#include "graphics/StoredPng.h"
 
 TextureData* LoadTexture(const std::string& path) {
     TextureData* data = new TextureData;
@@ -19,16 +21,33 @@ TextureData* LoadTexture(const std::string& path) {
         glBindTexture(GL_TEXTURE_2D, data->mTextureId);
     }
 
-    // OpenGL takes texture row 0 as the bottom of the picture.
-    stbi_set_flip_vertically_on_load(1);
     int width = 0;
     int height = 0;
-    int channels = 0;
-    unsigned char* pixels = nullptr;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        pixels = stbi_load_from_file(file, &width, &height, &channels, 4);
-        std::fclose(file);
-        if (!pixels) std::cerr << path << ": cannot decode the image (" << stbi_failure_reason() << ")\n";
+    // Kept from one load to the next: a level loads dozens of textures, and fresh buffers of their
+    // size would each be faulted in page by page.
+    static ByteBuffer sFile, sPixels;
+    const unsigned char* pixels = nullptr;
+    unsigned char* decoded = nullptr;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (in) {
+        const std::streamoff size = in.tellg();
+        sFile.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(sFile.data()), static_cast<std::streamsize>(sFile.size()));
+        if (!in) sFile.clear();
+        if (DecodeStoredPng(sFile.data(), sFile.size(), sPixels, width, height)) {
+            pixels = sPixels.data();
+        } else if (sFile.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+            // OpenGL takes texture row 0 as the bottom of the picture.
+            stbi_set_flip_vertically_on_load(1);
+            int channels = 0;
+            decoded = stbi_load_from_memory(sFile.data(), static_cast<int>(sFile.size()), &width, &height,
+                                            &channels, 4);
+            pixels = decoded;
+            if (!pixels) std::cerr << path << ": cannot decode the image (" << stbi_failure_reason() << ")\n";
+        } else {
+            std::cerr << path << ": cannot decode the image (too large)\n";
+        }
     } else {
         std::cerr << path << ": cannot open the image\n";
     }
@@ -48,7 +67,7 @@ TextureData* LoadTexture(const std::string& path) {
         if (pixels)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
-    stbi_image_free(pixels);
+    stbi_image_free(decoded);
     return data;
 }
 

@@ -13,7 +13,7 @@
 TOVI_REGISTER_COMPONENT(Moth);
 
 void Moth::Initialize() {
-    mParticle = ResourceManager::GetInstance()->GetResource("default.arc");
+    mParticle = ResourceManager::GetInstance()->GetResource("Default.arc");
     JoinUpdateList();
 }
 

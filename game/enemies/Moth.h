@@ -14,7 +14,8 @@ public:
     explicit Moth(GameObject* owner) : EnemyBase(owner) {}
     TOVI_SERIALIZE(Moth, mEndOffset, mHeightVariation, mVariationVelocity, mVelocity, mAttackTime, mParticle)
 
-    // Names "default.arc" until the data names the archetype; keeps the player cache of the others.
+    // Holds the default archetype "Default.arc" (what "default.arc" falls back to, by its own name, so
+    // no fallback warning is printed) until the data names one; keeps the player cache of the others.
     void Initialize() override;
     void Start() override;
     void Update() override;

@@ -20,7 +20,7 @@ TOVI_REGISTER_COMPONENT(SpiritBall);
 // ---- Spirit -----------------------------------------------------------------------------------------
 
 void Spirit::Initialize() {
-    if (!Projectile) Projectile = ResourceManager::GetInstance()->GetResource("default.arc");
+    if (!Projectile) Projectile = ResourceManager::GetInstance()->GetResource("Default.arc");
     JoinUpdateList();
 }
 

@@ -26,8 +26,9 @@ public:
     TOVI_SERIALIZE(Spirit, MoveSpeed, MoveTime, Frequency, Amplitude, DetectRange, CooldownTime, ShotSpeed,
                    Projectile)
 
-    // Names its archetype "default.arc" until the data names one (that name falls back to the default
-    // archetype); keeps the player cache of the others.
+    // Holds the default archetype "Default.arc" until the data names one: the resource the name
+    // "default.arc" falls back to, asked for by its own name so that a Spirit whose data names its
+    // archetype prints no fallback warning. Keeps the player cache of the others.
     void Initialize() override;
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "TestComponents.h"
 #include "core/GameObject.h"
+#include "core/LoadingPacer.h"
 #include "core/ObjectManager.h"
 #include "core/Resource.h"
 #include "core/SessionManager.h"
@@ -287,22 +289,49 @@ TEST_F(ObjectManagerTest, UnloadTakesEachObjectOutOfTheLookUpBeforeDeletingIt) {
     (void)last;
 }
 
-TEST_F(ObjectManagerTest, UnloadDrawsTheLoadingScreenEveryTenDeletionsButNotAtQuit) {
+namespace {
+// The loading screen's clock: each read moves it on by sTick, as if every step took that long.
+std::int64_t sNow = 0, sTick = 0;
+std::int64_t TickingClock() { return sNow += sTick; }
+int sDraws = 0;
+}  // namespace
+
+TEST_F(ObjectManagerTest, LoadingScreenIsDrawnAtOnceThenByTheClockButNotAtQuit) {
     testsupport::TempWorkspace workspace;
     SessionManager* session = SessionManager::GetInstance();  // the unload asks it whether it quits
-    static int sDraws;
-    sDraws = 0;
+    LoadingPacer::SetClock(&TickingClock);
     ObjectManager::SetLoadingScreenHooks(nullptr, [] { ++sDraws; });
-    for (int i = 0; i < 25; ++i) mManager->CreateObject();
-    mManager->DestroyAll();
-    EXPECT_EQ(sDraws, 3);  // after the 1st, 11th and 21st deletion
+    const struct {
+        std::int64_t mTick;
+        int mUnloadDraws, mReadDraws;
+    } cases[] = {
+        {0, 1, 1},  // instant: one frame each, at its start
+        // Every step takes a frame's time: after each deletion; for the read at its start, then
+        // before each of the 3 ids and the 2 created roots and after each of the 2 read roots.
+        {LoadingPacer::kIntervalNanoseconds, 25, 8},
+    };
+    for (const auto& c : cases) {
+        sTick = c.mTick;
+        sDraws = 0;
+        for (int i = 0; i < 25; ++i) mManager->CreateObject();
+        sNow += LoadingPacer::kIntervalNanoseconds;  // each load comes after some play
+        mManager->DestroyAll();
+        EXPECT_EQ(sDraws, c.mUnloadDraws) << c.mTick;
+        sDraws = 0;
+        sNow += LoadingPacer::kIntervalNanoseconds;
+        mManager->FromJson(Parse(kLevel));
+        EXPECT_EQ(sDraws, c.mReadDraws) << c.mTick;
+        mManager->DestroyAll();
+    }
 
     sDraws = 0;
     session->mRequest = Quit;
+    sNow += LoadingPacer::kIntervalNanoseconds;
     for (int i = 0; i < 25; ++i) mManager->CreateObject();
     mManager->DestroyAll();
     EXPECT_EQ(sDraws, 0);
     ObjectManager::SetLoadingScreenHooks(nullptr, nullptr);
+    LoadingPacer::SetClock(nullptr);
 }
 
 TEST_F(ObjectManagerTest, WritesTheLevelForm) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "core/Exception.h"
 #include "core/FileContext.h"
+#include "core/LoadingPacer.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
 #include "support/TestSupport.h"
@@ -277,7 +279,15 @@ TEST(ResourceReference, ResolvesByFileNameFallsBackAndIgnoresEmptyValues) {
     }
 }
 
-TEST(ResourceRegistry, AppliesBooleanEntriesAndRedrawsTheLoadingScreenEveryTenEntries) {
+namespace {
+// The loading screen's clock: each read moves it on by sTick, as if every step took that long.
+std::int64_t sNow = 0, sTick = 0;
+std::int64_t TickingClock() { return sNow += sTick; }
+}  // namespace
+
+TEST(ResourceRegistry, AppliesBooleanEntriesAndDrawsTheLoadingScreenAtOnceThenByTheClock) {
+    LoadingPacer::SetClock(&TickingClock);
+    sTick = 0;  // a registry applied in no time draws only its first frame
     TempWorkspace ws;
     for (int i = 0; i < 25; ++i) ws.WriteFile("resources/textures/t" + std::to_string(i) + ".png", "");
     ws.WriteFile("resources/textures/a_load_screen.png", "");
@@ -297,7 +307,7 @@ TEST(ResourceRegistry, AppliesBooleanEntriesAndRedrawsTheLoadingScreenEveryTenEn
     registry["mResources"][6]["Value"] = Json::Value(Json::objectValue);
     manager->FromJson(registry);
     EXPECT_EQ(prepared, 1);
-    EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(drawn, 1);
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(manager->Find("t" + std::to_string(i) + ".png")->mIsLoaded, i < 3 || i > 6) << i;
 
@@ -310,10 +320,12 @@ TEST(ResourceRegistry, AppliesBooleanEntriesAndRedrawsTheLoadingScreenEveryTenEn
     unload["mResources"][1]["Value"]["mIsLoaded"] = false;
     unload["mResources"][2]["Key"] = "t4.png";  // not loaded: nothing to do
     unload["mResources"][2]["Value"]["mIsLoaded"] = false;
+    sTick = LoadingPacer::kIntervalNanoseconds;  // every entry takes a frame's time: each one draws
     manager->FromJson(unload);
     EXPECT_EQ(drawn, 4);
     EXPECT_FALSE(manager->Find("t0.png")->mIsLoaded);
     EXPECT_TRUE(manager->Find("a_load_screen.png")->mIsLoaded);
+    LoadingPacer::SetClock(nullptr);
     EXPECT_EQ(textures.mUnloaded, std::vector<std::string>{"resources/textures/t0.png"});
 
     // An empty registry draws nothing.

@@ -125,31 +125,6 @@ TEST_F(GraphicsTest, LoadingScreenStepsThroughItsTenCells) {
     EXPECT_TRUE(ResourceManager::GetInstance()->Find("a_load_screen.png")->mIsLoaded);
 }
 
-TEST(LoadingScreenPacer, DrawsTheFirstRequestAtOnceThenOnlyASixtiethOfASecondAfterTheLastFrame) {
-    constexpr long long kFrame = LoadingScreenPacer::kIntervalNanoseconds;
-    constexpr long long kStart = 5'000'000'000;
-    // Each drawn frame takes 4 ms here (a swap that waits for the display would take up to a frame).
-    constexpr long long kDraw = 4'000'000;
-    const struct {
-        long long mTime;
-        bool mDrawn;
-    } requests[] = {
-        {kStart, true},                        // the load's first request
-        {kStart + kDraw, false},               // ten more items right after that frame
-        {kStart + kDraw + kFrame - 1, false},  // just short of a frame after it was finished
-        {kStart + kDraw + kFrame, true},       // a frame after it
-        {kStart + 2 * kDraw + kFrame + 10, false},
-        {kStart + 9 * kFrame, true},  // a slow item: the next request draws, no catching up
-        {kStart + 9 * kFrame + kDraw + 1, false},
-    };
-    LoadingScreenPacer pacer;
-    for (const auto& r : requests) {
-        const bool due = pacer.IsDue(r.mTime);
-        EXPECT_EQ(due, r.mDrawn) << r.mTime - kStart;
-        if (due) pacer.Drawn(r.mTime + kDraw);
-    }
-}
-
 TEST_F(GraphicsTest, LoadingScreenShowsItsCellAtTheBottomRightOfBlack) {
     for (int call = 0; call < 10; ++call) DrawLoadingScreen();
     ASSERT_EQ(LoadingScreenCell(), 2);
