@@ -1,10 +1,18 @@
 #include "support/TestSupport.h"
 
+#include <GLFW/glfw3.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
+
+#include "core/EngineService.h"
+#include "core/Input.h"
+#include "core/ObjectManager.h"
+#include "core/SessionManager.h"
+#include "core/UpdateList.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +50,23 @@ std::string ReadFile(const fs::path& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+void RunFrameUnthrottled(bool draw) {
+    SessionManager* session = SessionManager::GetInstance();
+    if (Input::IsKeyTriggered(GLFW_KEY_R) && Input::IsKeyHeld(GLFW_KEY_LEFT_CONTROL))
+        session->mRequest = Restart;
+    session->mFrameStart = MonotonicNanoseconds();
+    Input::DispatchEvents();
+    session->pObjectManager->Cleanup();
+    session->pUpdateList->Update();
+    session->pObjectManager->Cleanup();
+    for (ServiceSlot slot : {ServiceSlot::Physics, ServiceSlot::Audio, ServiceSlot::Graphics}) {
+        if (slot == ServiceSlot::Graphics && !draw) continue;
+        if (EngineService* service = EngineServices::Get(slot)) service->OnFrame();
+    }
+    session->mFrameStart -= 1'000'000'000;  // the deadline is past: EndFrame does not wait
+    session->EndFrame();
 }
 
 }  // namespace testsupport

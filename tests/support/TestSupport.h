@@ -31,4 +31,10 @@ private:
 std::filesystem::path BuiltResources();
 std::string ReadFile(const std::filesystem::path& path);
 
+// The session's frame in RunFrame's order (Ctrl+R included), without the limiter's wait at its end,
+// so scripted runs go as fast as the machine allows while every timer still sees 1/60 s. Drawing is
+// left out unless asked for: gameplay does not depend on it, and under software GL it is most of
+// the cost.
+void RunFrameUnthrottled(bool draw);
+
 }  // namespace testsupport

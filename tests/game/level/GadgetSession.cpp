@@ -13,26 +13,6 @@
 
 namespace gadgettest {
 
-namespace {
-
-void FrameSteps(SessionManager* session, bool draw) {
-    // The session's frame, in RunFrame's order, without the limiter's wait at its end.
-    if (Input::IsKeyTriggered(GLFW_KEY_R) && Input::IsKeyHeld(GLFW_KEY_LEFT_CONTROL)) session->mRequest = Restart;
-    session->mFrameStart = MonotonicNanoseconds();
-    Input::DispatchEvents();
-    session->pObjectManager->Cleanup();
-    session->pUpdateList->Update();
-    session->pObjectManager->Cleanup();
-    for (ServiceSlot slot : {ServiceSlot::Physics, ServiceSlot::Audio, ServiceSlot::Graphics}) {
-        if (slot == ServiceSlot::Graphics && !draw) continue;
-        if (EngineService* service = EngineServices::Get(slot)) service->OnFrame();
-    }
-    session->mFrameStart -= 1'000'000'000;  // the deadline is past: EndFrame does not wait
-    session->EndFrame();
-}
-
-}  // namespace
-
 SessionRun::SessionRun(const std::function<void(testsupport::TempWorkspace&)>& prepare)
     : mWorkspace(std::make_unique<testsupport::TempWorkspace>(testsupport::BuiltResources())) {
     if (prepare) prepare(*mWorkspace);
@@ -62,7 +42,7 @@ bool SessionRun::Step() {
     if (mQuit) return false;
     SessionManager* session = SessionManager::GetInstance();
     ++mFrame;
-    FrameSteps(session, mFrame % mDrawEvery == 0);
+    testsupport::RunFrameUnthrottled(mFrame % mDrawEvery == 0);
     if (session->mRequest == Continue) return true;
     const int request = session->mRequest;
     session->UnloadLevel();

@@ -38,23 +38,6 @@ namespace {
 
 SessionManager* Session() { return SessionManager::GetInstance(); }
 
-// The session's frame in RunFrame's order, with the limiter's deadline already past at its end.
-void FrameSteps(SessionManager* session, bool draw) {
-    if (Input::IsKeyTriggered(GLFW_KEY_R) && Input::IsKeyHeld(GLFW_KEY_LEFT_CONTROL))
-        session->mRequest = Restart;
-    session->mFrameStart = MonotonicNanoseconds();
-    Input::DispatchEvents();
-    session->pObjectManager->Cleanup();
-    session->pUpdateList->Update();
-    session->pObjectManager->Cleanup();
-    for (ServiceSlot slot : {ServiceSlot::Physics, ServiceSlot::Audio, ServiceSlot::Graphics}) {
-        if (slot == ServiceSlot::Graphics && !draw) continue;
-        if (EngineService* service = EngineServices::Get(slot)) service->OnFrame();
-    }
-    session->mFrameStart -= 1'000'000'000;
-    session->EndFrame();
-}
-
 // "v_1=1200,cave=900" into the table.
 void ReadShotFrames(const char* text, std::map<std::string, int>& frames) {
     std::stringstream list(text);
@@ -124,7 +107,7 @@ bool Game::Frame() {
     const auto shot = mShotFrames.find(level);
     const bool shoot = !mShotFolder.empty() && shot != mShotFrames.end() && shot->second == mLevelFrame &&
                        !mShot.count(level);
-    FrameSteps(session, false);
+    testsupport::RunFrameUnthrottled(false);
     if (shoot) Shoot(level);
     return session->mRequest == Continue;
 }
