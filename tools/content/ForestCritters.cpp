@@ -64,7 +64,7 @@ void Signpost(Output& out) {
     m.Line({20, 86}, {92, 86}, 2.0f, {kBarkDark, 8, 0, 10, true});
     m.Circle(26, 76, 3.0f, {kInk, 3, 0, 160, true});  // the nails
     m.Circle(90, 76, 3.0f, {kInk, 3, 0, 160, true});
-    m.Ellipse(64, 186, 22, 6, {kMoss, 4, 0, 10});     // a tuft at the foot
+    m.Ellipse(64, 186, 22, 6, {kMoss, 4, 0, 10});  // a tuft at the foot
     m.Outline(kInk, 2.0f);
     m.Save(out, "p_signpost");
 }
@@ -80,7 +80,8 @@ void Stream(Output& out) {
         m.Line({x, 26 + (i % 3) * 5.0f}, {x + 16, 26 + (i % 3) * 5.0f}, 2.0f, {kFoam, 7, 0, 255, true});
     }
     m.Line({8, 20}, {376, 20}, 2.5f, {kFoam, 7, 0, 255, true});
-    const float pebbles[][3] = {{10, 54, 8}, {40, 60, 6}, {120, 58, 7}, {200, 60, 5}, {270, 56, 8}, {350, 59, 7}, {376, 52, 7}};
+    const float pebbles[][3] = {{10, 54, 8},  {40, 60, 6},  {120, 58, 7}, {200, 60, 5},
+                                {270, 56, 8}, {350, 59, 7}, {376, 52, 7}};
     for (const auto& p : pebbles) m.Ellipse(p[0], p[1], p[2] * 1.4f, p[2], {kPebble, 5, 0, 60});
     m.Outline(kInk, 1.5f);
     m.Save(out, "p_stream");

@@ -78,4 +78,4 @@ void MakeForestStream(Output& out) {
     t.SaveWav(out.Sound("sfx_stream.wav"));
 }
 
-} // namespace content
+}  // namespace content

@@ -43,7 +43,8 @@ TEST(V1Scenery, TheSignpostFadesAwayWithItsTextOnceTheTextIsTyped) {
     ASSERT_NE(text, nullptr);
     ASSERT_TRUE(text->mIsAnimated) << "a text that is never typed would never let the signpost go";
     ASSERT_FALSE(text->mText.empty());
-    for (char c : text->mText) EXPECT_TRUE(c >= 32 && c <= 122) << "the font draws nothing for code " << int(c);
+    for (char c : text->mText)
+        EXPECT_TRUE(c >= 32 && c <= 122) << "the font draws nothing for code " << int(c);
 
     // While the words are typed the board and the text stay opaque.
     ASSERT_TRUE(run.StepUntil(
