@@ -12,6 +12,7 @@
 #include "audio/sound/Channel.h"
 #include "audio/sound/SoundTypes.h"
 #include "core/GameObject.h"
+#include "core/ObjectManager.h"
 #include "core/Resource.h"
 #include "core/Transform.h"
 #include "game/level/Fades.h"
@@ -60,18 +61,22 @@ TEST(V1Scenery, TheSignpostFadesAwayWithItsTextOnceTheTextIsTyped) {
     // Then both fade together, frame by frame, and the signpost goes when they are clear.
     const float time = fade->Time;
     ASSERT_GT(time, 0.0f);
+    // The session frees a destroyed object at the end of its frame: ask the object manager.
+    ObjectManager* objects = ObjectManager::GetInstance();
     float last = 1.0f;
     int frames = 0;
-    while (sign->mIsAlive && frames < 60 * 10) {
+    bool alive = true;
+    while (alive && frames < 60 * 10) {
         run.Step();
         ++frames;
-        if (!sign->mIsAlive) break;
+        alive = objects->IsAlive(sign) && run.Find("Signpost") == sign;
+        if (!alive) break;
         EXPECT_LT(text->mColor.a, last) << "frame " << frames << " of the fade";
         EXPECT_EQ(board->mColor.a, text->mColor.a) << "the board fades with its text";
         last = text->mColor.a;
     }
-    EXPECT_FALSE(sign->mIsAlive);
-    EXPECT_FALSE(textObject->mIsAlive);
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(objects->IsAlive(textObject)) << "the text goes with its signpost";
     // The fade's timer adds one frame per update until it reaches Time.
     float timer = 0.0f;
     int expected = 0;
