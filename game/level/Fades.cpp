@@ -142,6 +142,8 @@ void DestroyWhenTextFinishes::Update() {
     if (pTextBox && !ObjectManager::GetInstance()->IsAlive(pTextObject)) pTextBox = nullptr;
     if (!pTextBox || pTextBox->mShownLetters < pTextBox->mText.size()) return;
     mTimer += SessionManager::GetInstance()->mDeltaTime;
-    pTextBox->mColor.a = Time > 0.0f ? 1.0f - mTimer / Time : 0.0f;
+    const float alpha = Time > 0.0f ? 1.0f - mTimer / Time : 0.0f;
+    pTextBox->mColor.a = alpha;
+    if (Sprite* board = pOwner->GetComponent<Sprite>()) board->mColor.a = alpha;
     if (mTimer >= Time) GameObject::Destroy(pOwner);
 }

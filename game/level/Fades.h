@@ -7,7 +7,8 @@
 //   at Begin to mEnd over mTime seconds;
 // - FadeSpider: the player touching its object starts the InterpolateColor of "BigCrystalSpider";
 // - DestroyWhenTextFinishes: once the child "Text" has typed its whole text, that text fades out over
-//   Time seconds and the object goes.
+//   Time seconds and the object goes; a Sprite on the object itself (a signpost's board) fades with
+//   the text, so the two leave together.
 //
 // Timers add the session's frame time (1/60 s); a duration of 0 ends in the first update in the end
 // state. Code adds FadeIn and FadeOut to an object that already has its Sprite

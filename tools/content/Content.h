@@ -32,7 +32,9 @@ void MakePlayerSounds(Output& out);
 void MakeForest(Output& out);
 void MakeForestScenery(Output& out);
 void MakeForestMusic(Output& out);
-// The forest's hedgehog and glowing mushrooms.
+// The brook's looping babble.
+void MakeForestStream(Output& out);
+// The forest's hedgehog, glowing mushrooms, signpost and brook.
 void MakeForestCritters(Output& out);
 // The enemies' sheets, shots, particles and laser strips; their sounds.
 void MakeEnemyArt(Output& out);

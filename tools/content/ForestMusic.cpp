@@ -1,6 +1,7 @@
 // The forest level's music, m_forest.mp3: a gentle loop in D major at 92 beats a minute, 8 bars
 // (about 20.9 s): D - Bm - G - A - D - F#m - G - A, with a plucked arpeggio, a flute-like lead, a
 // soft bass and a shaker. The last bar leads back into the first, and every tail wraps round.
+// Also the forest's ambience: the brook's babbling loop, sfx_stream.wav.
 #include "Content.h"
 #include "Output.h"
 #include "Synth.h"
@@ -59,4 +60,22 @@ void MakeForestMusic(Output& out) {
     t.SaveMp3(out.Sound("m_forest.mp3"));
 }
 
-} // namespace content
+// A brook's babble, 4 s and looping: a soft hiss of running water under a scatter of small bubbling
+// chirps. The loop wraps every tail round, so it plays on without a seam.
+void MakeForestStream(Output& out) {
+    Track t(4.0f, true);
+    t.Tone(0.0f, 4.0f, 1.0f, 1.0f, {Wave::Noise, {0.0f, 0.0f, 1.0f, 0.0f}, 0.35f});
+    const float chirps[][3] = {{0.13f, 620, 900}, {0.41f, 780, 1150}, {0.77f, 540, 760},  {1.02f, 900, 1300},
+                               {1.36f, 660, 980}, {1.71f, 820, 1200}, {1.95f, 580, 820},  {2.28f, 940, 1350},
+                               {2.6f, 700, 1000}, {2.87f, 560, 800},  {3.21f, 860, 1250}, {3.58f, 640, 920}};
+    for (const auto& c : chirps) {
+        Voice drop{Wave::Sine, {0.004f, 0.05f, 0.2f, 0.05f}, 0.18f};
+        t.Tone(c[0], 0.05f, c[1], c[2], drop);
+        t.Tone(c[0] + 0.09f, 0.03f, c[2] * 0.9f, c[2] * 1.2f, drop);
+    }
+    t.LowPass(1800.0f);
+    t.Normalize(0.5f);
+    t.SaveWav(out.Sound("sfx_stream.wav"));
+}
+
+}  // namespace content

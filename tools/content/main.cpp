@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         content::MakeForest(out);
         content::MakeForestScenery(out);
         content::MakeForestMusic(out);
+        content::MakeForestStream(out);
         content::MakeForestCritters(out);
         content::MakeMenus(out);
         content::MakeEnemyArt(out);

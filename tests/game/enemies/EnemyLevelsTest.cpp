@@ -107,8 +107,11 @@ TEST(EnemyLevels, MachinesZonesAndBooleansAreStated) {
                 if (const Json::Value* sprite = ComponentOf(object, "Sprite")) {
                     EXPECT_TRUE((*sprite)["mIsVisible"].asBool()) << where;
                 }
+                // An emitter waits silent for its component's Play, except a scenery's looping
+                // positional sound (a brook), which is heard from the start.
                 if (const Json::Value* emitter = ComponentOf(object, "AudioEmitter")) {
-                    EXPECT_TRUE((*emitter)["mPause"].asBool()) << where;
+                    const bool ambience = (*emitter)["mLoop"].asBool() && (*emitter)["mPositional"].asBool();
+                    EXPECT_TRUE(ambience || (*emitter)["mPause"].asBool()) << where;
                 }
                 const Json::Value* transform = ComponentOf(object, "Transform");
                 const float x = transform ? (*transform)["mPosition"]["x"].asFloat() : 0.0f;
