@@ -169,21 +169,22 @@ MappedFile::MappedFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
     struct stat info;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        if (info.st_size == 0) {
+    // A folder opens too, but holds no bytes to read.
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular && info.st_size == 0) {
+        mIsOpen = true;
+    } else if (regular) {
+        void* mapping = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ,
+                             MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapping != MAP_FAILED) {
+            pMapping = mapping;
+            mData = static_cast<const unsigned char*>(mapping);
+            mSize = static_cast<std::size_t>(info.st_size);
             mIsOpen = true;
-        } else {
-            void* mapping = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-            if (mapping != MAP_FAILED) {
-                pMapping = mapping;
-                mData = static_cast<const unsigned char*>(mapping);
-                mSize = static_cast<std::size_t>(info.st_size);
-                mIsOpen = true;
-            }
         }
     }
     close(fd);
-    if (mIsOpen) return;
+    if (mIsOpen || !regular) return;
 #endif
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return;
