@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
@@ -23,13 +22,17 @@ void ReportOnce(const std::string& path, const std::string& problem) {
 }  // namespace
 
 snd::Sound* LoadSound(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         ReportOnce(path, "cannot be opened");
         return nullptr;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // In one piece rather than a character at a time through the stream buffer.
+    const std::streamoff size = in.tellg();
+    std::vector<char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) {
         ReportOnce(path, "cannot be read");
         return nullptr;
     }

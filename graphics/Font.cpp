@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 
 #include "core/Resource.h"
@@ -163,9 +162,16 @@ Font::Font(const std::string& fontPath, float size) : mFontPath(fontPath), mAtla
 }
 
 bool Font::Bake(float s) {
-    std::ifstream file(mFontPath, std::ios::binary);
+    // Read in one piece: a character at a time through the stream buffer cost more than the atlas's
+    // rendering for a font of a few hundred kilobytes.
+    std::ifstream file(mFontPath, std::ios::binary | std::ios::ate);
     std::vector<unsigned char> bytes;
-    if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file) {
+        const std::streamoff size = file.tellg();
+        bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+        file.seekg(0);
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
     if (!file || bytes.empty()) {
         ReportOnce(mFontPath + ": cannot read the font file; its text is not drawn");
         return false;

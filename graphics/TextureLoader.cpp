@@ -3,12 +3,12 @@
 #include <glad/gl.h>
 #include <stb_image.h>
 
-#include <fstream>
 #include <iostream>
 #include <limits>
 
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
+#include "core/platform/Platform.h"
 #include "graphics/StoredPng.h"
 
 TextureData* LoadTexture(const std::string& path) {
@@ -23,25 +23,20 @@ TextureData* LoadTexture(const std::string& path) {
 
     int width = 0;
     int height = 0;
-    // Kept from one load to the next: a level loads dozens of textures, and fresh buffers of their
-    // size would each be faulted in page by page.
-    static ByteBuffer sFile, sPixels;
+    // Kept from one load to the next: a level loads dozens of textures, and a fresh buffer of their
+    // size would each time be faulted in page by page.
+    static ByteBuffer sPixels;
     const unsigned char* pixels = nullptr;
     unsigned char* decoded = nullptr;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (in) {
-        const std::streamoff size = in.tellg();
-        sFile.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(sFile.data()), static_cast<std::streamsize>(sFile.size()));
-        if (!in) sFile.clear();
-        if (DecodeStoredPng(sFile.data(), sFile.size(), sPixels, width, height)) {
+    const platform::MappedFile file(path);
+    if (file.IsOpen()) {
+        if (DecodeStoredPng(file.Data(), file.Size(), sPixels, width, height)) {
             pixels = sPixels.data();
-        } else if (sFile.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        } else if (file.Size() <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
             // OpenGL takes texture row 0 as the bottom of the picture.
             stbi_set_flip_vertically_on_load(1);
             int channels = 0;
-            decoded = stbi_load_from_memory(sFile.data(), static_cast<int>(sFile.size()), &width, &height,
+            decoded = stbi_load_from_memory(file.Data(), static_cast<int>(file.Size()), &width, &height,
                                             &channels, 4);
             pixels = decoded;
             if (!pixels) std::cerr << path << ": cannot decode the image (" << stbi_failure_reason() << ")\n";

@@ -14,6 +14,9 @@
 #include <shlobj.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -159,6 +162,49 @@ bool WriteFileAtomically(const fs::path& target, const std::string& text, std::s
         return false;
     }
     return true;
+}
+
+MappedFile::MappedFile(const std::string& path) {
+#ifndef _WIN32
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info;
+    // A folder opens too, but holds no bytes to read.
+    const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular && info.st_size == 0) {
+        mIsOpen = true;
+    } else if (regular) {
+        void* mapping = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ,
+                             MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapping != MAP_FAILED) {
+            pMapping = mapping;
+            mData = static_cast<const unsigned char*>(mapping);
+            mSize = static_cast<std::size_t>(info.st_size);
+            mIsOpen = true;
+        }
+    }
+    close(fd);
+    if (mIsOpen || !regular) return;
+#endif
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return;
+    const std::streamoff size = in.tellg();
+    mBuffer.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(mBuffer.data()), static_cast<std::streamsize>(mBuffer.size()));
+    if (!in) {
+        mBuffer.clear();
+        return;
+    }
+    mIsOpen = true;
+    mData = mBuffer.data();
+    mSize = mBuffer.size();
+}
+
+MappedFile::~MappedFile() {
+#ifndef _WIN32
+    if (pMapping) munmap(pMapping, mSize);
+#endif
 }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
 // The few operating-system services the core needs that the standard library does not give: where the
-// user's documents live, and replacing a file so that a crash never leaves it half written.
+// user's documents live, replacing a file so that a crash never leaves it half written, and reading a
+// file's bytes without copying them.
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,5 +24,27 @@ std::filesystem::path DocumentsFolder();
 // Returns false and fills error when any step fails; target is then left as it was.
 bool WriteFileAtomically(const std::filesystem::path& target, const std::string& text, std::string& error,
                          const std::function<void()>& beforeRename = {});
+
+// A whole file's bytes, read-only, for as long as the object lives. Where the system can, they are the
+// file cache's own pages mapped in (no copy, and no fault per page as a fresh buffer of megabytes would
+// take); elsewhere they are read into a buffer. An empty file is open with no bytes.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path);
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    bool IsOpen() const { return mIsOpen; }
+    const unsigned char* Data() const { return mData; }
+    std::size_t Size() const { return mSize; }
+
+private:
+    bool mIsOpen = false;
+    const unsigned char* mData = nullptr;
+    std::size_t mSize = 0;
+    void* pMapping = nullptr;
+    std::vector<unsigned char> mBuffer;  // when the bytes could not be mapped
+};
 
 }  // namespace platform

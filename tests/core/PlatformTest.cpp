@@ -160,3 +160,26 @@ TEST(DocumentsFolder, WithoutHomeOnlyAbsolutePathsAreKnown) {
     ws.WriteFile("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + absolute + "\"\n");
     EXPECT_EQ(platform::DocumentsFolder(), fs::path(absolute));
 }
+
+// The bytes of a file as they are on the disk; a missing file and a folder do not open, an empty file
+// opens with none.
+TEST(MappedFile, HoldsTheFileBytesOrDoesNotOpen) {
+    TempWorkspace ws;
+    std::string bytes(70000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+    ws.WriteFile("some.png", bytes);
+    ws.WriteFile("empty.png", "");
+    fs::create_directories(ws.Root() / "folder.png");
+
+    const platform::MappedFile file((ws.Root() / "some.png").string());
+    ASSERT_TRUE(file.IsOpen());
+    ASSERT_EQ(file.Size(), bytes.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.Data()), file.Size()), bytes);
+
+    const platform::MappedFile empty((ws.Root() / "empty.png").string());
+    EXPECT_TRUE(empty.IsOpen());
+    EXPECT_EQ(empty.Size(), 0u);
+
+    EXPECT_FALSE(platform::MappedFile((ws.Root() / "missing.png").string()).IsOpen());
+    EXPECT_FALSE(platform::MappedFile((ws.Root() / "folder.png").string()).IsOpen());
+}
