@@ -133,13 +133,14 @@ TEST_F(PlayLevelsTest, TheSpiritsBallKillsAndTheCaveStartsAgainAtTheLastCheckpoi
     WalkIn();
     // Through the first checkpoint, then on past the screamer's gaps and stand still under the
     // spirit's path until its ball comes.
+    const Vec2 checkpoint = Find("CheckPoint1")->GetComponent<Transform>()->mPosition;
     Find("Player")->GetComponent<Transform>()->mPosition = {-5.5f, 4.2f};
     Key(GLFW_KEY_D, true);
-    ASSERT_TRUE(PlayUntil([&] { return CheckpointFlag; }, 60 * 2)) << PlayerAt().x;
+    ASSERT_TRUE(PlayUntil([&] { return CheckpointFlag && CheckpointPosition.x == checkpoint.x; }, 60 * 2))
+        << PlayerAt().x;
     Find("Player")->GetComponent<Transform>()->mPosition = {48, 4.2f};
     ASSERT_TRUE(PlayUntil([&] { return PlayerAt().x > 50.5f; }, 60 * 2)) << PlayerAt().x;
     Key(GLFW_KEY_D, false);
-    const Vec2 checkpoint = Find("CheckPoint1")->GetComponent<Transform>()->mPosition;
     EXPECT_FLOAT_EQ(CheckpointPosition.x, checkpoint.x);
     ASSERT_TRUE(PlayUntil([&] { return mRestarts == 1; }, 60 * 12))
         << "the ball never hit; x " << PlayerAt().x;
