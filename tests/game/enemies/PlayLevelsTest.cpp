@@ -83,9 +83,9 @@ protected:
     int mShots = 0;
 };
 
-// Walking on from spawn passes every enemy of the cave unharmed, takes the earth power in the chamber
-// and digs through the plug to the foot of the ledge; the dash up the ledge and the way to the exit
-// are the cave's route's (tests/game/routes).
+// Walking on from spawn, jumping where a step or the far side of a gap stops the walk, passes every
+// enemy of the cave unharmed, takes the earth power in the chamber and digs through the plug to the foot
+// of the ledge; the dash up the ledge and the way to the exit are the cave's route's (tests/game/routes).
 TEST_F(PlayLevelsTest, TheCaveFromSpawnPastEveryEnemyThroughTheChamberToTheLedge) {
     OpenLevel("cave");
     WalkIn();
@@ -93,18 +93,32 @@ TEST_F(PlayLevelsTest, TheCaveFromSpawnPastEveryEnemyThroughTheChamberToTheLedge
     float furthest = PlayerAt().x;
     int frame = 0;
     bool digging = false;
+    float stalledAt = PlayerAt().x;
+    int stalled = 0;
+    int jumpHeld = 0;
     const bool there = PlayUntil(
         [&] {
             furthest = std::max(furthest, PlayerAt().x);
             if (++frame % 150 == 0) Shot("cave");
             // The earth plug past the chamber is dug through.
-            if (!digging && PlayerAt().x > 94.0f) {
+            if (!digging && PlayerAt().x > 204.0f) {
                 digging = true;
                 Key(GLFW_KEY_SPACE, true);
             }
-            return PlayerAt().x > 106.0f;
+            // Stopped by a step or a gap's far side: a held jump up and over it.
+            if (jumpHeld > 0 && --jumpHeld == 0) Key(GLFW_KEY_W, false);
+            if (PlayerAt().x > stalledAt + 0.05f) {
+                stalledAt = PlayerAt().x;
+                stalled = 0;
+            } else if (++stalled == 10 && !digging) {
+                Key(GLFW_KEY_W, true);
+                jumpHeld = 16;
+                stalled = 0;
+            }
+            return PlayerAt().x > 216.0f;
         },
-        60 * 40);
+        60 * 90);
+    Key(GLFW_KEY_W, false);
     Key(GLFW_KEY_SPACE, false);
     Key(GLFW_KEY_D, false);
     std::printf("cave: furthest x %.2f, restarts %d\n", furthest, mRestarts);
@@ -117,12 +131,16 @@ TEST_F(PlayLevelsTest, TheCaveFromSpawnPastEveryEnemyThroughTheChamberToTheLedge
 TEST_F(PlayLevelsTest, TheSpiritsBallKillsAndTheCaveStartsAgainAtTheLastCheckpoint) {
     OpenLevel("cave");
     WalkIn();
-    // Through the third checkpoint, then stand still under the spirit's path until its ball comes.
-    Find("Player")->GetComponent<Transform>()->mPosition = {20, 4.2f};
+    // Through the first checkpoint, then on past the screamer's gaps and stand still under the
+    // spirit's path until its ball comes.
+    const Vec2 checkpoint = Find("CheckPoint1")->GetComponent<Transform>()->mPosition;
+    Find("Player")->GetComponent<Transform>()->mPosition = {-5.5f, 4.2f};
     Key(GLFW_KEY_D, true);
-    ASSERT_TRUE(PlayUntil([&] { return CheckpointFlag && PlayerAt().x > 28.5f; }, 60 * 4)) << PlayerAt().x;
+    ASSERT_TRUE(PlayUntil([&] { return CheckpointFlag && CheckpointPosition.x == checkpoint.x; }, 60 * 2))
+        << PlayerAt().x;
+    Find("Player")->GetComponent<Transform>()->mPosition = {48, 4.2f};
+    ASSERT_TRUE(PlayUntil([&] { return PlayerAt().x > 50.5f; }, 60 * 2)) << PlayerAt().x;
     Key(GLFW_KEY_D, false);
-    const Vec2 checkpoint = Find("CheckPoint3")->GetComponent<Transform>()->mPosition;
     EXPECT_FLOAT_EQ(CheckpointPosition.x, checkpoint.x);
     ASSERT_TRUE(PlayUntil([&] { return mRestarts == 1; }, 60 * 12))
         << "the ball never hit; x " << PlayerAt().x;

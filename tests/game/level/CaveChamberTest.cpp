@@ -58,7 +58,7 @@ TEST_F(CaveChamber, TheTriggerLightsAndShowsTheSpiderThenTheRockfallShutsTheArch
     const Transform* view = TransformOf("SpiderView");
     const float size = camera->mSize.x;
 
-    PutPlayer(82);
+    PutPlayer(192);
     int frames = 0;
     // Two seconds of light-up, while the camera glides to the spider and holds there.
     ASSERT_TRUE(mRun.StepUntil([&] { return ++frames && spider->mColor.r >= 1.0f; }, 60 * 3))
@@ -80,12 +80,12 @@ TEST_F(CaveChamber, TheTriggerLightsAndShowsTheSpiderThenTheRockfallShutsTheArch
     Key(GLFW_KEY_A, true);
     mRun.Steps(60 * 2);
     Key(GLFW_KEY_A, false);
-    EXPECT_GT(TransformOf("Player")->mPosition.x, 79.0f) << "the player went through the rockfall";
+    EXPECT_GT(TransformOf("Player")->mPosition.x, 189.0f) << "the player went through the rockfall";
 }
 
 TEST_F(CaveChamber, TheEarthPowerGrantsDiggingAndClearsTheRockfall) {
     EXPECT_FALSE(SessionManager::GetInstance()->mProperties.Earth) << "the cave starts without digging";
-    PutPlayer(82);
+    PutPlayer(192);
     mRun.Steps(60 * 4);  // the view on the spider, and the arch shut
     ASSERT_FALSE(SessionRun::Find("CamAnimator"));
     ASSERT_FALSE(NoExitShape()->mGhost);
@@ -101,21 +101,21 @@ TEST_F(CaveChamber, TheEarthPowerGrantsDiggingAndClearsTheRockfall) {
     // Back out of the chamber through the arch, as a player who leaves would.
     mRun.Steps(60 * 2);  // the power pose
     Key(GLFW_KEY_A, true);
-    ASSERT_TRUE(mRun.StepUntil([] { return TransformOf("Player")->mPosition.x < 76.0f; }, 60 * 5))
+    ASSERT_TRUE(mRun.StepUntil([] { return TransformOf("Player")->mPosition.x < 186.0f; }, 60 * 5))
         << "the arch is still shut; the player at x " << TransformOf("Player")->mPosition.x;
     Key(GLFW_KEY_A, false);
 }
 
 TEST_F(CaveChamber, TheEarthPlugStopsAWalkAndIsDugThrough) {
     // The plug is solid ground to walk into; Space against it digs through to the room beyond.
-    PutPlayer(93.3f);
+    PutPlayer(203.3f);
     Key(GLFW_KEY_D, true);
     mRun.Steps(60 * 2);
-    EXPECT_LT(TransformOf("Player")->mPosition.x, 94.6f) << "the plug let a walking player through";
+    EXPECT_LT(TransformOf("Player")->mPosition.x, 204.6f) << "the plug let a walking player through";
     Key(GLFW_KEY_SPACE, true);
     mRun.Steps(2);
     Key(GLFW_KEY_SPACE, false);
-    EXPECT_TRUE(mRun.StepUntil([] { return TransformOf("Player")->mPosition.x > 98.0f; }, 60 * 3))
+    EXPECT_TRUE(mRun.StepUntil([] { return TransformOf("Player")->mPosition.x > 208.0f; }, 60 * 3))
         << "the plug was not dug through; the player at x " << TransformOf("Player")->mPosition.x;
     Key(GLFW_KEY_D, false);
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kFrameBudget = 60 * 60;
+constexpr int kFrameBudget = 60 * 60 * 3;
 
 Vec2 PlayerAt() {
     GameObject* player = gadgettest::SessionRun::Find("Player");
@@ -69,7 +69,7 @@ TEST(CaveRoute, PlaysTheCaveFromItsFirstFrameToTheMeadowWithTheEarthAndEveryColl
                                      << end.x << ", " << end.y << ")";
     EXPECT_LE(played, kFrameBudget);
     EXPECT_TRUE(earth) << "the earth power was never taken";
-    EXPECT_FLOAT_EQ(lastCheckpoint, 54.0f) << "the last checkpoint on the way was not taken";
+    EXPECT_FLOAT_EQ(lastCheckpoint, 104.0f) << "the last checkpoint on the way was not taken";
     for (int n = 0; n < 3; ++n) EXPECT_TRUE(CollectedTable[1][n]) << "collectible " << n << " missed";
 }
 
