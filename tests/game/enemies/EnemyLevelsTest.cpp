@@ -4,7 +4,6 @@
 #include <glad/gl.h>
 #include <gtest/gtest.h>
 #include <json/reader.h>
-#include <stb_image_write.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/support/ViewPicture.h"
 #include "EnemyFixture.h"
 #include "core/GameObject.h"
 #include "core/ObjectManager.h"
@@ -190,14 +190,7 @@ TEST_F(EnemyLevelRun, TheLevelsOpenAndRunWithTheirEnemies) {
         Frame(120);
         EXPECT_NE(Find("Player"), nullptr) << name;
         if (const char* shot = std::getenv("TOVI_ENEMY_LEVEL_SHOT")) {
-            GraphicsManager::GetInstance()->Render();
-            std::vector<unsigned char> pixels(1920 * 1080 * 4);
-            glReadBuffer(GL_BACK);
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, 1920, 1080, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-            stbi_flip_vertically_on_write(1);
-            stbi_write_png((std::string(shot) + "_" + name + ".png").c_str(), 1920, 1080, 4, pixels.data(),
-                           1920 * 4);
+            gametest::WriteViewPicture(std::string(shot) + "_" + name + ".png");
         }
     }
 }

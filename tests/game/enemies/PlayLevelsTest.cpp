@@ -4,7 +4,6 @@
 #include <glad/gl.h>
 // After glad, which must come before any other GL header.
 #include <GLFW/glfw3.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "EnemyFixture.h"
+#include "game/support/ViewPicture.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
@@ -70,14 +70,7 @@ protected:
     void Shot(const std::string& level) {
         const char* stem = std::getenv("TOVI_PLAY_SHOT");
         if (!stem) return;
-        GraphicsManager::GetInstance()->Render();
-        std::vector<unsigned char> pixels(1920 * 1080 * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 1920, 1080, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        stbi_flip_vertically_on_write(1);
-        const std::string name = std::string(stem) + "_" + level + "_" + std::to_string(mShots++) + ".png";
-        stbi_write_png(name.c_str(), 1920, 1080, 4, pixels.data(), 1920 * 4);
+        gametest::WriteViewPicture(std::string(stem) + "_" + level + "_" + std::to_string(mShots++) + ".png");
     }
     int mRestarts = 0;
     int mShots = 0;

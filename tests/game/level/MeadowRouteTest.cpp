@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 // After glad, which must come before any other GL header.
 #include <GLFW/glfw3.h>
-#include <stb_image_write.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/support/ViewPicture.h"
 #include "core/GameObject.h"
 #include "core/SaveGame.h"
 #include "core/SessionManager.h"
@@ -41,14 +41,7 @@ std::string PlayerPlace() {
 }
 
 void Shot(const char* stem, int n) {
-    GraphicsManager::GetInstance()->Render();
-    std::vector<unsigned char> pixels(1920 * 1080 * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 1920, 1080, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    stbi_flip_vertically_on_write(1);
-    const std::string name = std::string(stem) + "_" + std::to_string(n) + ".png";
-    stbi_write_png(name.c_str(), 1920, 1080, 4, pixels.data(), 1920 * 4);
+    gametest::WriteViewPicture(std::string(stem) + "_" + std::to_string(n) + ".png");
 }
 
 TEST(MeadowRoute, FromAFreshStartThroughEveryPowerAndCollectibleToTheStoneCircle) {
