@@ -1,7 +1,6 @@
 #include "PlayerStatesFixture.h"
 
 #include <json/json.h>
-#include <stb_image_write.h>
 
 #include <cmath>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "game/support/SmallResources.h"
 #include "audio/AudioEmitter.h"
 #include "audio/sound/SoundLibrary.h"
 #include "core/GameObject.h"
@@ -30,42 +30,6 @@ namespace fs = std::filesystem;
 namespace playerstates {
 
 namespace {
-
-void WriteWhitePng(const fs::path& path, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4, 255);
-    fs::create_directories(path.parent_path());
-    ASSERT_NE(stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4), 0) << path;
-}
-
-void Put16(std::string& out, std::uint16_t v) {
-    out += static_cast<char>(v & 0xff);
-    out += static_cast<char>(v >> 8);
-}
-void Put32(std::string& out, std::uint32_t v) {
-    Put16(out, static_cast<std::uint16_t>(v & 0xffff));
-    Put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-
-// One second of a quiet sine, 16-bit mono 44.1 kHz PCM.
-std::string SineWav(double frequency) {
-    const std::uint32_t rate = 44100, samples = rate;
-    std::string out = "RIFF";
-    Put32(out, 36 + samples * 2);
-    out += "WAVEfmt ";
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, 1);
-    Put32(out, rate);
-    Put32(out, rate * 2);
-    Put16(out, 2);
-    Put16(out, 16);
-    out += "data";
-    Put32(out, samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(
-                       8000.0 * std::sin(6.283185307179586 * frequency * i / rate))));
-    return out;
-}
 
 std::string EffectArchetype(const std::string& name) {
     return R"({"mName": ")" + name + R"(", "mIsAlive": true, "mIsActive": true, "mComponents": [
@@ -101,28 +65,17 @@ std::string PlayerStatesJson(const std::string& replace) {
 
 void PlayerStatesTest::SetUp() {
     mWorkspace = std::make_unique<testsupport::TempWorkspace>();
+    gametest::WriteSmallResources(*mWorkspace);
     const fs::path resources = mWorkspace->Resources();
-    fs::copy(fs::path(TOVI_SOURCE_DIR) / "resources" / "shaders", resources / "shaders",
-             fs::copy_options::recursive);
-    fs::create_directories(resources / "archetypes");
-    fs::copy_file(fs::path(TOVI_SOURCE_DIR) / "resources" / "archetypes" / "Default.arc",
-                  resources / "archetypes" / "Default.arc");
-    fs::create_directories(resources / "sounds");
-    fs::copy_file(testsupport::BuiltResources() / "sounds" / "e_default.mp3",
-                  resources / "sounds" / "e_default.mp3");
     const fs::path textures = resources / "textures";
-    WriteWhitePng(textures / "e_default.png", 128, 128);
-    WriteWhitePng(textures / "e_default_n.png", 16, 16);
-    WriteWhitePng(textures / "e_default_s.png", 16, 16);
-    WriteWhitePng(textures / "e_error.png", 128, 128);
-    WriteWhitePng(textures / "a_test_four.png", 512, 128);
-    WriteWhitePng(textures / "a_test_eight.png", 512, 128);
-    WriteWhitePng(textures / "a_test_wide.png", 1024, 128);
-    WriteWhitePng(textures / "a_test_tall.png", 256, 256);
-    WriteWhitePng(textures / "a_tovi_idle2.png", 1440, 128);
-    mWorkspace->WriteFile("resources/sounds/StepOnConcrete.wav", SineWav(220));
-    mWorkspace->WriteFile("resources/sounds/InEarth.wav", SineWav(110));
-    mWorkspace->WriteFile("resources/sounds/FireCharge.wav", SineWav(440));
+    gametest::WriteWhitePng(textures / "a_test_four.png", 512, 128);
+    gametest::WriteWhitePng(textures / "a_test_eight.png", 512, 128);
+    gametest::WriteWhitePng(textures / "a_test_wide.png", 1024, 128);
+    gametest::WriteWhitePng(textures / "a_test_tall.png", 256, 256);
+    gametest::WriteWhitePng(textures / "a_tovi_idle2.png", 1440, 128);
+    mWorkspace->WriteFile("resources/sounds/StepOnConcrete.wav", gametest::SineWav(220, 1.0));
+    mWorkspace->WriteFile("resources/sounds/InEarth.wav", gametest::SineWav(110, 1.0));
+    mWorkspace->WriteFile("resources/sounds/FireCharge.wav", gametest::SineWav(440, 1.0));
     mWorkspace->WriteFile("resources/archetypes/fx_enter.arc", EffectArchetype("EnterEffect"));
     mWorkspace->WriteFile("resources/archetypes/fx_exit.arc", EffectArchetype("ExitEffect"));
 

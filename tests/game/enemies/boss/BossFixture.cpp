@@ -1,13 +1,13 @@
 #include "BossFixture.h"
 
 #include <json/json.h>
-#include <stb_image_write.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
+#include "game/support/SmallResources.h"
 #include "audio/AudioEmitter.h"
 #include "audio/sound/SoundLibrary.h"
 #include "core/GameObject.h"
@@ -37,42 +37,6 @@ void DeathProbe::Start() { SubscribeHandler(pOwner, this, &DeathProbe::OnPlayerD
 void DeathProbe::OnPlayerDeath(PlayerDeath*) { ++mDeaths; }
 
 namespace {
-
-void WriteWhitePng(const fs::path& path, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4, 255);
-    fs::create_directories(path.parent_path());
-    ASSERT_NE(stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4), 0) << path;
-}
-
-void Put16(std::string& out, std::uint16_t v) {
-    out += static_cast<char>(v & 0xff);
-    out += static_cast<char>(v >> 8);
-}
-void Put32(std::string& out, std::uint32_t v) {
-    Put16(out, static_cast<std::uint16_t>(v & 0xffff));
-    Put16(out, static_cast<std::uint16_t>(v >> 16));
-}
-
-// A tenth of a second of a quiet sine, 16-bit mono 44.1 kHz PCM.
-std::string SineWav(double frequency) {
-    const std::uint32_t rate = 44100, samples = rate / 10;
-    std::string out = "RIFF";
-    Put32(out, 36 + samples * 2);
-    out += "WAVEfmt ";
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, 1);
-    Put32(out, rate);
-    Put32(out, rate * 2);
-    Put16(out, 2);
-    Put16(out, 16);
-    out += "data";
-    Put32(out, samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(
-                       8000.0 * std::sin(6.283185307179586 * frequency * i / rate))));
-    return out;
-}
 
 Json::Value Vec(float x, float y) {
     Json::Value v;
@@ -374,28 +338,17 @@ Json::Value& StateValue(Json::Value& machine, const std::string& state) {
 
 void BossFightTest::SetUp() {
     mWorkspace = std::make_unique<testsupport::TempWorkspace>();
+    gametest::WriteSmallResources(*mWorkspace);
     const fs::path resources = mWorkspace->Resources();
-    fs::copy(fs::path(TOVI_SOURCE_DIR) / "resources" / "shaders", resources / "shaders",
-             fs::copy_options::recursive);
-    fs::create_directories(resources / "archetypes");
-    fs::copy_file(fs::path(TOVI_SOURCE_DIR) / "resources" / "archetypes" / "Default.arc",
-                  resources / "archetypes" / "Default.arc");
     fs::create_directories(resources / "fonts");
     fs::copy_file(testsupport::BuiltResources() / "fonts" / "Roboto-Medium.ttf",
                   resources / "fonts" / "Roboto-Medium.ttf");
-    fs::create_directories(resources / "sounds");
-    fs::copy_file(testsupport::BuiltResources() / "sounds" / "e_default.mp3",
-                  resources / "sounds" / "e_default.mp3");
     const fs::path textures = resources / "textures";
-    WriteWhitePng(textures / "e_default.png", 128, 128);
-    WriteWhitePng(textures / "e_default_n.png", 16, 16);
-    WriteWhitePng(textures / "e_default_s.png", 16, 16);
-    WriteWhitePng(textures / "e_error.png", 128, 128);
-    WriteWhitePng(textures / "a_test_four.png", 512, 128);
+    gametest::WriteWhitePng(textures / "a_test_four.png", 512, 128);
     double pitch = 200;
     for (const char* sound :
          {"boss_scream_1.wav", "boss_scream_2.wav", "boss_scream_3.wav", "sfx_boss_ground_punch.wav"})
-        mWorkspace->WriteFile(std::string("resources/sounds/") + sound, SineWav(pitch += 100));
+        mWorkspace->WriteFile(std::string("resources/sounds/") + sound, gametest::SineWav(pitch += 100, 0.1));
 
     // The spawned archetypes: a Transform and a RigidBody each, named so the tests can count them.
     auto archetype = [&](const std::string& file, const std::string& name, const std::string& extra) {
