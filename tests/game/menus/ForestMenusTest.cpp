@@ -33,24 +33,9 @@ public:
         pSession->OpenLevel();
         Frames(30);  // the player lands
     }
-    static GameObject* Find(const std::string& name) {
-        return ObjectManager::GetInstance()->FindObjectByName(name);
-    }
-    static void Key(int key) {
-        Input::OnKey(nullptr, key, 0, 1, 0);
-        Frame();
-        Input::OnKey(nullptr, key, 0, 0, 0);
-        Frame();
-    }
     static void ClickOn(const std::string& name, const std::string& menu) {
-        const Vec2 eye = Find(menu)->GetComponent<Transform>()->mPosition;
-        const Vec2 p = Find(name)->GetComponent<Transform>()->GetWorldPosition();
-        Input::OnCursorPos(nullptr, 960.0 + (p.x - eye.x) * 128.0, 540.0 - (p.y - eye.y) * 128.0);
-        Frames(3);
-        Input::OnMouseButton(nullptr, GLFW_MOUSE_BUTTON_LEFT, 1, 0);
-        Frame();
-        Input::OnMouseButton(nullptr, GLFW_MOUSE_BUTTON_LEFT, 0, 0);
-        Frame();
+        PointAt(name, menu);
+        Click();
     }
     // Where every object off the menu layer is, the player aside.
     static std::map<const GameObject*, Vec2> LevelPositions() {

@@ -40,9 +40,6 @@ public:
         MenuTest::TearDown();
     }
 
-    static GameObject* Find(const std::string& name) {
-        return ObjectManager::GetInstance()->FindObjectByName(name);
-    }
     template <class T>
     static T* Get(const std::string& name) {
         return GameObject::GetComponent<T>(Find(name));
@@ -70,7 +67,8 @@ public:
     static void MouseTo(IVec2 pixel) {
         X("mousemove " + std::to_string(pixel.x) + " " + std::to_string(pixel.y));
     }
-    // A press sent as an X event reaches the game at an event poll of its own choosing: under load
+    // Here a click is a real X event, not the fixture's press into the input table. A press sent as an
+    // X event reaches the game at an event poll of its own choosing: under load
     // the press and the release can arrive in one poll and the press is never seen. So each press is
     // held until the game has polled it, then for the frame that sees it triggered.
     static void Click() {

@@ -132,6 +132,29 @@ void MenuTest::Frames(int count, bool draw) {
     for (int i = 0; i < count; ++i) Frame(draw);
 }
 
+GameObject* MenuTest::Find(const std::string& name) { return ObjectManager::GetInstance()->FindObjectByName(name); }
+
+void MenuTest::Key(int key) {
+    Input::OnKey(nullptr, key, 0, GLFW_PRESS, 0);
+    Frame();
+    Input::OnKey(nullptr, key, 0, GLFW_RELEASE, 0);
+    Frame();
+}
+
+void MenuTest::PointAt(const std::string& name, const std::string& menu) {
+    const Vec2 eye = Find(menu)->GetComponent<Transform>()->mPosition;
+    const Vec2 p = Find(name)->GetComponent<Transform>()->GetWorldPosition();
+    Input::OnCursorPos(nullptr, 960.0 + (p.x - eye.x) * 128.0, 540.0 - (p.y - eye.y) * 128.0);
+    Frames(3);
+}
+
+void MenuTest::Click() {
+    Input::OnMouseButton(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
+    Frame();
+    Input::OnMouseButton(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    Frame();
+}
+
 void MenuTest::Touch(GameObject* entry, GameObject* cursor) {
     CollisionStarted event;
     event.pOther = cursor;

@@ -46,6 +46,14 @@ public:
     static void Frame(bool draw = false);
     static void Frames(int count, bool draw = false);
 
+    static GameObject* Find(const std::string& name);
+    // A key pressed for one frame, then released for one, straight into the input table.
+    static void Key(int key);
+    // The mouse onto an object of a menu whose camera is the object `menu`, for a few frames.
+    static void PointAt(const std::string& name, const std::string& menu);
+    // The left button pressed for one frame, then released for one.
+    static void Click();
+
     // The cursor object touches (or leaves) the entry, as the physics step would tell the entry.
     static void Touch(GameObject* entry, GameObject* cursor);
     static void Leave(GameObject* entry, GameObject* cursor);

@@ -54,28 +54,6 @@ public:
         pSession->OpenLevel();
         Frame();
     }
-    static GameObject* Find(const std::string& name) {
-        return ObjectManager::GetInstance()->FindObjectByName(name);
-    }
-    static void Key(int key) {
-        Input::OnKey(nullptr, key, 0, 1, 0);
-        Frame();
-        Input::OnKey(nullptr, key, 0, 0, 0);
-        Frame();
-    }
-    // The menu cursor onto an object of the menu, through the mouse, for a few frames.
-    static void PointAt(const std::string& name, const std::string& menu) {
-        const Vec2 eye = Find(menu)->GetComponent<Transform>()->mPosition;
-        const Vec2 p = Find(name)->GetComponent<Transform>()->GetWorldPosition();
-        Input::OnCursorPos(nullptr, 960.0 + (p.x - eye.x) * 128.0, 540.0 - (p.y - eye.y) * 128.0);
-        Frames(3);
-    }
-    static void Click() {
-        Input::OnMouseButton(nullptr, GLFW_MOUSE_BUTTON_LEFT, 1, 0);
-        Frame();
-        Input::OnMouseButton(nullptr, GLFW_MOUSE_BUTTON_LEFT, 0, 0);
-        Frame();
-    }
 };
 
 TEST_F(ShippedMenusTest, ThePauseMenusEntriesResumeRestartGoToTheMenuAndQuit) {
