@@ -1,7 +1,6 @@
 #include "audio/SoundLoader.h"
 
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "audio/sound/SoundLibrary.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
+#include "core/platform/Platform.h"
 
 namespace {
 
@@ -22,18 +22,10 @@ void ReportOnce(const std::string& path, const std::string& problem) {
 }  // namespace
 
 snd::Sound* LoadSound(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        ReportOnce(path, "cannot be opened");
-        return nullptr;
-    }
-    // In one piece rather than a character at a time through the stream buffer.
-    const std::streamoff size = in.tellg();
-    std::vector<char> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in) {
-        ReportOnce(path, "cannot be read");
+    std::vector<unsigned char> bytes;
+    bool opened = false;
+    if (!platform::ReadWholeFile(path, bytes, &opened)) {
+        ReportOnce(path, opened ? "cannot be read" : "cannot be opened");
         return nullptr;
     }
     if (!AudioManager::IsAvailable()) return nullptr;

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
+#include "core/platform/Platform.h"
 #include "graphics/ReportOnce.h"
 
 namespace fs = std::filesystem;
@@ -162,17 +162,8 @@ Font::Font(const std::string& fontPath, float size) : mFontPath(fontPath), mAtla
 }
 
 bool Font::Bake(float s) {
-    // Read in one piece: a character at a time through the stream buffer cost more than the atlas's
-    // rendering for a font of a few hundred kilobytes.
-    std::ifstream file(mFontPath, std::ios::binary | std::ios::ate);
     std::vector<unsigned char> bytes;
-    if (file) {
-        const std::streamoff size = file.tellg();
-        bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-        file.seekg(0);
-        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    if (!file || bytes.empty()) {
+    if (!platform::ReadWholeFile(mFontPath, bytes) || bytes.empty()) {
         ReportOnce(mFontPath + ": cannot read the font file; its text is not drawn");
         return false;
     }

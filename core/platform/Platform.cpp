@@ -164,6 +164,23 @@ bool WriteFileAtomically(const fs::path& target, const std::string& text, std::s
     return true;
 }
 
+bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes, bool* opened) {
+    bytes.clear();
+    // In one piece rather than a character at a time through the stream buffer.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (opened) *opened = static_cast<bool>(in);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!in) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
 MappedFile::MappedFile(const std::string& path) {
 #ifndef _WIN32
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -186,16 +203,7 @@ MappedFile::MappedFile(const std::string& path) {
     close(fd);
     if (mIsOpen || !regular) return;
 #endif
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return;
-    const std::streamoff size = in.tellg();
-    mBuffer.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(mBuffer.data()), static_cast<std::streamsize>(mBuffer.size()));
-    if (!in) {
-        mBuffer.clear();
-        return;
-    }
+    if (!ReadWholeFile(path, mBuffer)) return;
     mIsOpen = true;
     mData = mBuffer.data();
     mSize = mBuffer.size();

@@ -25,6 +25,10 @@ std::filesystem::path DocumentsFolder();
 bool WriteFileAtomically(const std::filesystem::path& target, const std::string& text, std::string& error,
                          const std::function<void()>& beforeRename = {});
 
+// The whole file in one read. False when it cannot be opened or read, with `bytes` empty; `opened`,
+// when given, tells the two apart.
+bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes, bool* opened = nullptr);
+
 // A whole file's bytes, read-only, for as long as the object lives. Where the system can, they are the
 // file cache's own pages mapped in (no copy, and no fault per page as a fresh buffer of megabytes would
 // take); elsewhere they are read into a buffer. An empty file is open with no bytes.
