@@ -110,16 +110,22 @@ TEST(SystemLifecycle, NoDeviceRunsSilentSaysSoOnceAndStillEndsSounds) {
     float buffer[2 * 16];
     EXPECT_EQ(system->render(buffer, 16), snd::Result::ErrWrongOutput);
 
-    std::vector<unsigned char> wav = makeSine(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 0.1);
+    // Silent mixing follows the wall clock from the last update, so the sound is long enough that a
+    // loaded machine cannot stall past it between two calls, and its end is waited for, not timed.
+    std::vector<unsigned char> wav = makeSine(SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 0.5);
     snd::Sound* sound = nullptr;
     ASSERT_EQ(system->createSound(wav.data(), wav.size(), 0, &sound), snd::Result::Ok);
     snd::Channel shot, paused;
+    system->update();  // the time spent making the sound is not mixed into it
     system->playSound(sound, nullptr, false, &shot);
     system->playSound(sound, nullptr, true, &paused);
     system->update();
     EXPECT_TRUE(playing(shot));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // at least three times its length
-    system->update();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (playing(shot) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        system->update();
+    }
     EXPECT_FALSE(playing(shot));
     EXPECT_TRUE(playing(paused));
     system->release();
