@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/FileContext.h"
 #include "core/LoadingPacer.h"
 #include "core/ReadContext.h"
+#include "core/platform/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +27,26 @@ const char* const kLoadingScreenTexture = "a_load_screen.png";
 std::string ExtensionOf(const std::string& fileName) {
     const std::size_t dot = fileName.rfind('.');
     return dot == std::string::npos ? std::string() : fileName.substr(dot);
+}
+
+// Every quoted string of a JSON text that ends in an extension, cut to its file name: what a level,
+// property file or archetype can name a resource by. Escapes are skipped over, not decoded; a name
+// with one simply matches nothing.
+std::vector<std::string> QuotedFileNames(const std::vector<unsigned char>& text) {
+    std::vector<std::string> names;
+    const std::size_t size = text.size();
+    for (std::size_t at = 0; at < size; ++at) {
+        if (text[at] != '"') continue;
+        const std::size_t start = ++at;
+        while (at < size && text[at] != '"') at += text[at] == '\\' ? 2 : 1;
+        if (at >= size) break;
+        std::string quoted(text.begin() + static_cast<std::ptrdiff_t>(start),
+                           text.begin() + static_cast<std::ptrdiff_t>(at));
+        const std::size_t slash = quoted.find_last_of('/');
+        if (slash != std::string::npos) quoted.erase(0, slash + 1);
+        if (quoted.find('.') != std::string::npos) names.push_back(std::move(quoted));
+    }
+    return names;
 }
 }  // namespace
 
@@ -66,6 +88,45 @@ void ResourceManager::SetPinnedCheck(PinnedFn isPinned) { GetHooks().mIsPinned =
 void ResourceManager::SetLoadingScreenHooks(std::function<void()> prepare, std::function<void()> draw) {
     GetHooks().mPrepareLoadingScreen = std::move(prepare);
     GetHooks().mDrawLoadingScreen = std::move(draw);
+}
+
+void ResourceManager::SetPrefetcher(ResourceKind kind, PrefetchFn start, std::function<void()> discard) {
+    GetHooks().mPrefetchers[static_cast<int>(kind)] = {std::move(start), std::move(discard)};
+}
+
+void ResourceManager::Prefetch(const std::vector<std::string>& dataFiles) { Prefetch({}, dataFiles); }
+
+void ResourceManager::PrefetchDefaults() { Prefetch({std::begin(kPreloaded), std::end(kPreloaded)}, {}); }
+
+void ResourceManager::Prefetch(const std::vector<std::string>& names, const std::vector<std::string>& dataFiles) {
+    const Hooks& hooks = GetHooks();
+    std::vector<std::string> paths[8];
+    std::set<std::string> seen;
+    std::vector<std::string> files = dataFiles;
+    auto add = [&](const std::string& name) {
+        if (!seen.insert(name).second) return;
+        const Resource* resource = Find(name);
+        if (!resource) return;
+        // An archetype's own files are as good as the level's; each is read once.
+        if (resource->mKind == ResourceKind::Archetype) files.push_back(resource->mPathName);
+        const int kind = static_cast<int>(resource->mKind);
+        if (!resource->mIsLoaded && hooks.mPrefetchers[kind].first) paths[kind].push_back(resource->mPathName);
+    };
+    for (const std::string& name : names) add(name);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::vector<unsigned char> text;
+        if (!platform::ReadWholeFile(files[i], text)) continue;
+        for (const std::string& name : QuotedFileNames(text)) add(name);
+    }
+    for (int kind = 0; kind < 8; ++kind)
+        if (!paths[kind].empty()) hooks.mPrefetchers[kind].first(paths[kind]);
+}
+
+void ResourceManager::EndPrefetch() {
+    // Last kind first: a font's thread hands its atlas to the textures' prefetcher.
+    const Hooks& hooks = GetHooks();
+    for (int kind = 7; kind >= 0; --kind)
+        if (hooks.mPrefetchers[kind].second) hooks.mPrefetchers[kind].second();
 }
 
 void ResourceManager::Init() {

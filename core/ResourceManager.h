@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Resource.h"
 #include "core/Serializable.h"
@@ -45,6 +46,11 @@ public:
     // draw is asked for before every entry and runs when LoadingPacer admits it (graphics layer; unset
     // hooks do nothing).
     static void SetLoadingScreenHooks(std::function<void()> prepare, std::function<void()> draw);
+    // Lets a kind's layer prepare files on other threads before their loads ask for them (see
+    // Prefetcher.h): `start` gets the paths of registered resources of that kind that are not loaded,
+    // `discard` drops what it prepared and was not taken.
+    using PrefetchFn = std::function<void(const std::vector<std::string>& paths)>;
+    static void SetPrefetcher(ResourceKind kind, PrefetchFn start, std::function<void()> discard);
 
     // Scans the tree, then loads the preloaded defaults (those registered).
     void Init();
@@ -66,6 +72,14 @@ public:
     bool IsRegistered(const std::string& fileName) const { return mResources.count(fileName) != 0; }
     // Applies "resources/registry/<levelName>.reg". A registry that is missing or not valid JSON throws.
     void LoadRegistry(const std::string& levelName);
+    // Hands the layers' prefetchers the registered, not loaded resources named in these data files
+    // (quoted file names, as "mPathName" and registry keys hold them), and in the archetypes they
+    // name, in the order they appear. A file that cannot be read is skipped: its load reports it.
+    void Prefetch(const std::vector<std::string>& dataFiles);
+    // The same for the defaults Init loads (the tree must have been scanned).
+    void PrefetchDefaults();
+    // Drops whatever the prefetchers prepared and no load took.
+    void EndPrefetch();
 
     // The registry form: {"mResources": [{"Key": file name, "Value": {"mPathName", "mIsLoaded"}}, ...]}
     // for every registered resource in name order.
@@ -80,12 +94,14 @@ public:
 
 private:
     friend struct Resource;
+    void Prefetch(const std::vector<std::string>& names, const std::vector<std::string>& dataFiles);
     // What the layers installed; kept apart from the manager so that installing does not create it.
     struct Hooks {
         std::pair<Resource::LoadFn, Resource::UnloadFn> mLoaders[8];
         PinnedFn mIsPinned;
         std::function<void()> mPrepareLoadingScreen;
         std::function<void()> mDrawLoadingScreen;
+        std::pair<PrefetchFn, std::function<void()>> mPrefetchers[8];
     };
     static Hooks& GetHooks();
 

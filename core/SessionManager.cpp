@@ -3,7 +3,9 @@
 #include <GLFW/glfw3.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/Component.h"
 #include "core/EngineService.h"
@@ -19,6 +21,15 @@
 
 namespace {
 EngineService* Service(ServiceSlot slot) { return EngineServices::Get(slot); }
+
+// The files a level open reads that name resources: the level and its property file.
+std::vector<std::string> LevelDataFiles(const std::string& levelName) {
+    std::vector<std::string> files;
+    if (const Resource* level = ResourceManager::GetInstance()->Find(levelName + ".level"))
+        files.push_back(level->mPathName);
+    files.push_back("resources/properties/" + levelName + ".property");
+    return files;
+}
 }  // namespace
 
 std::int64_t MonotonicNanoseconds() {
@@ -35,14 +46,21 @@ SessionManager* SessionManager::GetInstance(const char* levelStreamPath) {
 SessionManager::SessionManager(const char*) {
     // The start-up order matters: audio's system object exists before anything else, the window and
     // its GL context before the graphics manager compiles its programs, and the audio system is
-    // initialised before the resource scan preloads the default sounds.
+    // initialised before the defaults are loaded.
     if (EngineService* audio = Service(ServiceSlot::Audio)) audio->OnCreate();
+    // Opening the window takes longest, and needs nothing of the files: meanwhile the defaults and
+    // the first level's files decode on other threads. The game always opens "intro" first. (The
+    // resource manager thus outlives the object manager and the graphics layer at exit, and the
+    // window, which is never closed, outlives them all.)
+    pResourceManager = ResourceManager::GetInstance();
+    pResourceManager->ScanResources();
+    pResourceManager->PrefetchDefaults();
+    pResourceManager->Prefetch(LevelDataFiles("intro"));
     pWindow = Window::GetInstance();
     pObjectManager = ObjectManager::GetInstance();
     if (EngineService* graphics = Service(ServiceSlot::Graphics)) graphics->OnCreate();
     pUpdateList = UpdateList::GetInstance();
     if (EngineService* physics = Service(ServiceSlot::Physics)) physics->OnCreate();
-    pResourceManager = ResourceManager::GetInstance();
     // The level stream is opened afresh by every level open; it starts closed. (It is not opened on
     // the constructor's text: a file of that name in the working folder would leave it open, and the
     // first level open would then fail.)
@@ -66,8 +84,10 @@ void SessionManager::FromJson(const Json::Value& in) {
 
 void SessionManager::Run() {
     for (;;) {
+        if (mLevelName.empty()) mLevelName = "intro";
+        // Started first, so the files decode while the registry loads and the level is read.
+        pResourceManager->Prefetch(LevelDataFiles(mLevelName));
         if (mRequest != Restart) {
-            if (mLevelName.empty()) mLevelName = "intro";
             FileContext context("resources/registry/" + mLevelName + ".reg");
             pResourceManager->LoadRegistry(mLevelName);
         }
@@ -134,6 +154,7 @@ void SessionManager::OpenLevel() {
         if (component->pOwner->mIsAlive && component->pOwner->mIsActive) component->Start();
     }
     if (EngineService* audio = Service(ServiceSlot::Audio)) audio->OnLevelStart();
+    pResourceManager->EndPrefetch();
 }
 
 void SessionManager::UnloadLevel() {

@@ -1,6 +1,5 @@
 #include "graphics/Font.h"
 
-#include <stb_image_write.h>
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
@@ -8,12 +7,16 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
+#include "core/Prefetcher.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
 #include "core/platform/Platform.h"
 #include "graphics/ReportOnce.h"
+#include "graphics/StoredPng.h"
+#include "graphics/TextureLoader.h"
 
 namespace fs = std::filesystem;
 
@@ -97,17 +100,89 @@ bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp
 
 // The atlas is written and read back at every start, so it is written for speed: no row filter and
 // stored rather than deflated (a few hundred kilobytes; inflating them cost more than the disk does).
-// The writer's settings are shared, so they are put back afterwards.
 bool WriteAtlas(const std::string& path, int side, const unsigned char* pixels) {
-    const int level = stbi_write_png_compression_level;
-    const int filter = stbi_write_force_png_filter;
-    stbi_write_png_compression_level = 0;
-    stbi_write_force_png_filter = 0;
-    stbi_flip_vertically_on_write(0);
-    const bool written = stbi_write_png(path.c_str(), side, side, 1, pixels, side) != 0;
-    stbi_write_png_compression_level = level;
-    stbi_write_force_png_filter = filter;
-    return written;
+    std::vector<unsigned char> png;
+    if (!EncodeStoredPng(pixels, side, side, 1, png)) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// The slow part of a bake, which touches nothing shared, so a prefetching thread can do it: the
+// font read and checked, its glyphs packed and rendered into the atlas.
+enum class RasterResult { Done, Unreadable, NotAFont, BadSize, DoesNotFit };
+struct Raster {
+    std::vector<unsigned char> mFontBytes;
+    std::vector<stbtt_packedchar> mPacked;
+    std::vector<unsigned char> mPixels;  // mSide x mSide coverage, top row first
+    int mSide = 0;
+};
+
+RasterResult Rasterize(const std::string& fontPath, float s, int firstChar, int charCount, Raster& out) {
+    if (!platform::ReadWholeFile(fontPath, out.mFontBytes) || out.mFontBytes.empty())
+        return RasterResult::Unreadable;
+    stbtt_fontinfo info;
+    if (!Font::LooksLikeAFont(out.mFontBytes) || !stbtt_InitFont(&info, out.mFontBytes.data(), 0))
+        return RasterResult::NotAFont;
+
+    // The atlas side s * s * 5, truncated; glyphs are packed at a pixel height of s * s.
+    const float glyphHeight = s * s;
+    const float wanted = glyphHeight * 5.0f;
+    if (!(wanted >= 1.0f) || !(wanted <= static_cast<float>(Font::kMaxAtlasSide))) return RasterResult::BadSize;
+
+    out.mPacked.assign(static_cast<std::size_t>(charCount), stbtt_packedchar{});
+    std::vector<stbrp_rect> rects(static_cast<std::size_t>(charCount));
+    stbtt_pack_range range{};
+    range.font_size = glyphHeight;
+    range.first_unicode_codepoint_in_range = firstChar;
+    range.num_chars = charCount;
+    range.chardata_for_range = out.mPacked.data();
+
+    // The side formula does not promise room for every glyph: grow by a quarter until they all fit.
+    int side = static_cast<int>(wanted);
+    while (!Pack(info, range, rects, side, nullptr)) {
+        if (side >= Font::kMaxAtlasSide) return RasterResult::DoesNotFit;
+        side = std::min(Font::kMaxAtlasSide, side + std::max(side / 4, 1));
+    }
+    out.mPixels.assign(static_cast<std::size_t>(side) * side, 0);
+    Pack(info, range, rects, side, out.mPixels.data());
+    out.mSide = side;
+    return RasterResult::Done;
+}
+
+// The size the loader bakes at, and the bake a prefetching thread does ahead for it: rasterised,
+// the atlas file written, and its texture decoded for the load that follows.
+constexpr float kLoadSize = 11.0f;
+constexpr int kLoadFirstChar = 32;
+constexpr int kLoadCharCount = 91;
+
+bool BakeAhead(const std::string& fontPath, Raster& out) {
+    if (Rasterize(fontPath, kLoadSize, kLoadFirstChar, kLoadCharCount, out) != RasterResult::Done) return false;
+    const std::string atlasPath = Font::AtlasPathOf(fontPath);
+    if (!WriteAtlas(atlasPath, out.mSide, out.mPixels.data())) return false;
+    // The texture the load reads back from that file, made here from the same pixels.
+    const std::size_t side = static_cast<std::size_t>(out.mSide);
+    ByteBuffer rgba(side * side * 4);
+    for (std::size_t row = 0; row < side; ++row) {
+        const unsigned char* in = out.mPixels.data() + (side - 1 - row) * side;
+        unsigned char* texel = rgba.data() + row * side * 4;
+        for (std::size_t x = 0; x < side; ++x, texel += 4) {
+            texel[0] = texel[1] = texel[2] = in[x];
+            texel[3] = 255;
+        }
+    }
+    OfferDecodedTexture(atlasPath, std::move(rgba), out.mSide, out.mSide);
+    out.mPixels.clear();
+    out.mPixels.shrink_to_fit();
+    return true;
+}
+
+Prefetcher<Raster>& FontPrefetcher() {
+    static Prefetcher<Raster> sPrefetcher(
+        BakeAhead, [](const Raster& raster) { return raster.mFontBytes.size() + raster.mPacked.size() * sizeof(stbtt_packedchar); },
+        2, std::size_t{64} << 20);
+    return sPrefetcher;
 }
 
 // Whether the tree scan reaches this folder under exactly this text: "resources", then names that
@@ -162,56 +237,47 @@ Font::Font(const std::string& fontPath, float size) : mFontPath(fontPath), mAtla
 }
 
 bool Font::Bake(float s) {
-    std::vector<unsigned char> bytes;
-    if (!platform::ReadWholeFile(mFontPath, bytes) || bytes.empty()) {
-        ReportOnce(mFontPath + ": cannot read the font file; its text is not drawn");
-        return false;
+    // The loader's bake may have been done ahead, atlas file and texture included.
+    Raster raster;
+    const bool ahead = s == kLoadSize && mFirstChar == kLoadFirstChar && mCharCount == kLoadCharCount &&
+                       FontPrefetcher().Take(mFontPath, raster);
+    const RasterResult result = ahead ? RasterResult::Done : Rasterize(mFontPath, s, mFirstChar, mCharCount, raster);
+    const std::string keeps = IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs");
+    switch (result) {
+        case RasterResult::Done:
+            break;
+        case RasterResult::Unreadable:
+            ReportOnce(mFontPath + ": cannot read the font file; its text is not drawn");
+            return false;
+        case RasterResult::NotAFont:
+            ReportOnce(mFontPath + ": not a TrueType font; its text is not drawn");
+            return false;
+        case RasterResult::BadSize:
+            ReportOnce(mFontPath + ": size " + std::to_string(s) + " needs an atlas of " +
+                       std::to_string(s * s * 5.0f) + " pixels a side (1 to " + std::to_string(kMaxAtlasSide) +
+                       " can be baked); the font keeps " + keeps);
+            return false;
+        case RasterResult::DoesNotFit:
+            ReportOnce(mFontPath + ": the glyphs of size " + std::to_string(s) + " do not fit an atlas of " +
+                       std::to_string(kMaxAtlasSide) + " pixels a side; the font keeps " + keeps);
+            return false;
     }
     stbtt_fontinfo info;
-    if (!LooksLikeAFont(bytes) || !stbtt_InitFont(&info, bytes.data(), 0)) {
-        ReportOnce(mFontPath + ": not a TrueType font; its text is not drawn");
-        return false;
-    }
-
-    // The atlas side s * s * 5, truncated; glyphs are packed at a pixel height of s * s.
-    const float glyphHeight = s * s;
-    const float wanted = glyphHeight * 5.0f;
-    if (!(wanted >= 1.0f) || !(wanted <= static_cast<float>(kMaxAtlasSide))) {
-        ReportOnce(mFontPath + ": size " + std::to_string(s) + " needs an atlas of " + std::to_string(wanted) +
-                   " pixels a side (1 to " + std::to_string(kMaxAtlasSide) + " can be baked); the font keeps " +
-                   (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
-        return false;
-    }
-
-    std::vector<stbtt_packedchar> packed(mCharCount);
-    std::vector<stbrp_rect> rects(mCharCount);
-    stbtt_pack_range range{};
-    range.font_size = glyphHeight;
-    range.first_unicode_codepoint_in_range = mFirstChar;
-    range.num_chars = mCharCount;
-    range.chardata_for_range = packed.data();
-
-    // The side formula does not promise room for every glyph: grow by a quarter until they all fit.
-    int side = static_cast<int>(wanted);
-    while (!Pack(info, range, rects, side, nullptr)) {
-        if (side >= kMaxAtlasSide) {
-            ReportOnce(mFontPath + ": the glyphs of size " + std::to_string(s) + " do not fit an atlas of " +
-                       std::to_string(kMaxAtlasSide) + " pixels a side; the font keeps " +
-                       (IsBaked() ? "size " + std::to_string(mSize) : std::string("no glyphs")));
-            return false;
-        }
-        side = std::min(kMaxAtlasSide, side + std::max(side / 4, 1));
-    }
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(side) * side, 0);
-    Pack(info, range, rects, side, pixels.data());
+    stbtt_InitFont(&info, raster.mFontBytes.data(), 0);  // checked by the rasterising
+    const std::vector<stbtt_packedchar>& packed = raster.mPacked;
+    const int side = raster.mSide;
 
     ResourceManager* resources = ResourceManager::GetInstance();
     const std::string atlasName = BareFileName(mAtlasPath);
     // Only the atlas's own texture is freed; a fall-back texture from an earlier failed write is not ours.
     if (pAtlas && pAtlas == resources->Find(atlasName)) pAtlas->Unload();
 
-    if (!WriteAtlas(mAtlasPath, side, pixels.data()))
-        ReportOnce(mAtlasPath + ": cannot write the font atlas; text of this font shows the error texture");
+    if (!ahead) {
+        // A picture of the old file decoded ahead would now be stale.
+        ForgetPrefetchedTexture(mAtlasPath);
+        if (!WriteAtlas(mAtlasPath, side, raster.mPixels.data()))
+            ReportOnce(mAtlasPath + ": cannot write the font atlas; text of this font shows the error texture");
+    }
     RegisterAtlas(*resources, mAtlasPath, atlasName);
     resources->Load(atlasName);
     pAtlas = resources->GetResource(atlasName);
@@ -270,7 +336,12 @@ bool Font::Bake(float s) {
 namespace {
 const bool kFontLoaderInstalled = (ResourceManager::SetLoader(
                                        ResourceKind::Font,
-                                       [](const Resource& resource) -> void* { return new Font(resource.mPathName, 11.0f); },
+                                       [](const Resource& resource) -> void* { return new Font(resource.mPathName, kLoadSize); },
                                        [](void* data) { delete static_cast<Font*>(data); }),
                                    true);
+const bool kFontPrefetcherInstalled = (ResourceManager::SetPrefetcher(
+                                           ResourceKind::Font,
+                                           [](const std::vector<std::string>& paths) { FontPrefetcher().Start(paths); },
+                                           [] { FontPrefetcher().Discard(); }),
+                                       true);
 }  // namespace

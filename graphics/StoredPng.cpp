@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <zlib.h>
+
 namespace {
 
 std::uint32_t BigEndian32(const unsigned char* p) {
@@ -138,7 +140,7 @@ bool DecodeStoredPng(const unsigned char* file, std::size_t size, ByteBuffer& rg
     // Row by row, bottom row first in the output: four channels are copied straight into place, fewer
     // go through one row and are widened.
     StoredInflate inflate(stream);
-    static ByteBuffer sRow;
+    thread_local ByteBuffer sRow;  // prefetching threads decode too
     sRow.resize(stride);
     const std::size_t outStride = static_cast<std::size_t>(w) * 4;
     rgba.resize(outStride * h);
@@ -178,5 +180,78 @@ bool DecodeStoredPng(const unsigned char* file, std::size_t size, ByteBuffer& rg
     if (!inflate.AtEnd()) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
+    return true;
+}
+
+namespace {
+void PutBigEndian32(std::vector<unsigned char>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
+}
+
+// Length, type, data, and the CRC over type and data.
+void PutChunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data, std::size_t size) {
+    PutBigEndian32(out, static_cast<std::uint32_t>(size));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size > 0) out.insert(out.end(), data, data + size);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, out.data() + typeAt, static_cast<uInt>(4 + size));
+    PutBigEndian32(out, static_cast<std::uint32_t>(crc));
+}
+}  // namespace
+
+bool EncodeStoredPng(const unsigned char* pixels, int width, int height, int channels,
+                     std::vector<unsigned char>& png) {
+    static const unsigned char kColourType[5] = {0, 0, 4, 2, 6};
+    if (!pixels || width <= 0 || height <= 0 || channels < 1 || channels > 4 || width > (1 << 24) ||
+        height > (1 << 24))
+        return false;
+    const std::size_t stride = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
+    const std::size_t raw = (stride + 1) * static_cast<std::size_t>(height);
+    if (raw > 0x7fffffffu) return false;  // one IDAT chunk holds it all
+
+    // zlib: header, stored blocks of at most 65535 bytes, the Adler-32 of the raw bytes.
+    std::vector<unsigned char> zlibStream;
+    const std::size_t blocks = raw / 65535 + 1;
+    zlibStream.reserve(2 + raw + 5 * blocks + 4);
+    zlibStream.push_back(0x78);
+    zlibStream.push_back(0x01);
+    std::vector<unsigned char> rows;
+    rows.reserve(raw);
+    for (int y = 0; y < height; ++y) {
+        rows.push_back(0);  // no filter
+        const unsigned char* row = pixels + static_cast<std::size_t>(y) * stride;
+        rows.insert(rows.end(), row, row + stride);
+    }
+    for (std::size_t at = 0;;) {
+        const std::size_t take = raw - at < 65535 ? raw - at : 65535;
+        const bool last = at + take == raw;
+        zlibStream.push_back(last ? 1 : 0);
+        zlibStream.push_back(static_cast<unsigned char>(take & 0xff));
+        zlibStream.push_back(static_cast<unsigned char>(take >> 8));
+        zlibStream.push_back(static_cast<unsigned char>(~take & 0xff));
+        zlibStream.push_back(static_cast<unsigned char>((~take >> 8) & 0xff));
+        zlibStream.insert(zlibStream.end(), rows.begin() + static_cast<std::ptrdiff_t>(at),
+                          rows.begin() + static_cast<std::ptrdiff_t>(at + take));
+        at += take;
+        if (last) break;
+    }
+    uLong adler = adler32(0L, Z_NULL, 0);
+    adler = adler32_z(adler, rows.data(), rows.size());
+    PutBigEndian32(zlibStream, static_cast<std::uint32_t>(adler));
+
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    png.assign(kSignature, kSignature + 8);
+    std::vector<unsigned char> header;
+    PutBigEndian32(header, static_cast<std::uint32_t>(width));
+    PutBigEndian32(header, static_cast<std::uint32_t>(height));
+    header.push_back(8);  // bits per channel
+    header.push_back(kColourType[channels]);
+    header.push_back(0);  // deflate
+    header.push_back(0);  // adaptive filtering (every row says "none")
+    header.push_back(0);  // not interlaced
+    PutChunk(png, "IHDR", header.data(), header.size());
+    PutChunk(png, "IDAT", zlibStream.data(), zlibStream.size());
+    PutChunk(png, "IEND", nullptr, 0);
     return true;
 }

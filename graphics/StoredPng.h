@@ -34,3 +34,9 @@ using ByteBuffer = std::vector<unsigned char, UninitialisedAllocator<unsigned ch
 // an absent alpha 255, as the general decoder gives). Returns false, leaving the outputs unspecified,
 // for any file that is not of that form, whole and consistent.
 bool DecodeStoredPng(const unsigned char* file, std::size_t size, ByteBuffer& rgba, int& width, int& height);
+
+// The other way: pixels (top row first, 1 to 4 channels: grey, grey alpha, RGB, RGBA) as a PNG of
+// that form, which DecodeStoredPng reads back by copying. Unlike the general writer it keeps no
+// settings shared between threads. False for a size or channel count it cannot write.
+bool EncodeStoredPng(const unsigned char* pixels, int width, int height, int channels,
+                     std::vector<unsigned char>& png);

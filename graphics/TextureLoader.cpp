@@ -6,10 +6,61 @@
 #include <iostream>
 #include <limits>
 
+#include "core/Prefetcher.h"
 #include "core/Resource.h"
 #include "core/ResourceManager.h"
 #include "core/platform/Platform.h"
 #include "graphics/StoredPng.h"
+
+namespace {
+
+// A picture decoded ahead of its load, bottom row first, four channels.
+struct PreparedPixels {
+    ByteBuffer mPixels;
+    int mWidth = 0;
+    int mHeight = 0;
+};
+
+// Decodes as the load does; false leaves the file to the load, which reports what is wrong with it.
+bool DecodeAhead(const std::string& path, PreparedPixels& out) {
+    const platform::MappedFile file(path);
+    if (!file.IsOpen()) return false;
+    if (DecodeStoredPng(file.Data(), file.Size(), out.mPixels, out.mWidth, out.mHeight)) return true;
+    if (file.Size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    // This thread's own setting: the load thread's is the shared one, which tests set too.
+    stbi_set_flip_vertically_on_load_thread(1);
+    int channels = 0;
+    unsigned char* decoded = stbi_load_from_memory(file.Data(), static_cast<int>(file.Size()), &out.mWidth,
+                                                   &out.mHeight, &channels, 4);
+    if (!decoded) return false;
+    out.mPixels.assign(decoded, decoded + static_cast<std::size_t>(out.mWidth) * out.mHeight * 4);
+    stbi_image_free(decoded);
+    return true;
+}
+
+// Three threads decode while the load thread parses and uploads: uploading is about as slow as
+// decoding, so more would mostly wait. 256 MB held at most, more than any level of ours needs at once.
+Prefetcher<PreparedPixels>& TexturePrefetcher() {
+    static Prefetcher<PreparedPixels> sPrefetcher(
+        DecodeAhead, [](const PreparedPixels& prepared) { return prepared.mPixels.size(); }, 3,
+        std::size_t{256} << 20);
+    return sPrefetcher;
+}
+
+}  // namespace
+
+void OfferDecodedTexture(const std::string& path, ByteBuffer&& rgba, int width, int height) {
+    PreparedPixels prepared;
+    prepared.mPixels = std::move(rgba);
+    prepared.mWidth = width;
+    prepared.mHeight = height;
+    TexturePrefetcher().Put(path, std::move(prepared));
+}
+
+void ForgetPrefetchedTexture(const std::string& path) {
+    PreparedPixels stale;
+    TexturePrefetcher().Take(path, stale);
+}
 
 TextureData* LoadTexture(const std::string& path) {
     TextureData* data = new TextureData;
@@ -28,8 +79,12 @@ TextureData* LoadTexture(const std::string& path) {
     static ByteBuffer sPixels;
     const unsigned char* pixels = nullptr;
     unsigned char* decoded = nullptr;
-    const platform::MappedFile file(path);
-    if (file.IsOpen()) {
+    PreparedPixels prepared;
+    if (TexturePrefetcher().Take(path, prepared)) {
+        pixels = prepared.mPixels.data();
+        width = prepared.mWidth;
+        height = prepared.mHeight;
+    } else if (const platform::MappedFile file(path); file.IsOpen()) {
         if (DecodeStoredPng(file.Data(), file.Size(), sPixels, width, height)) {
             pixels = sPixels.data();
         } else if (file.Size() <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
@@ -80,4 +135,11 @@ const bool kTextureLoaderInstalled = (ResourceManager::SetLoader(
                                           },
                                           [](void* data) { UnloadTexture(static_cast<TextureData*>(data)); }),
                                       true);
+const bool kTexturePrefetcherInstalled = (ResourceManager::SetPrefetcher(
+                                              ResourceKind::Texture,
+                                              [](const std::vector<std::string>& paths) {
+                                                  TexturePrefetcher().Start(paths);
+                                              },
+                                              [] { TexturePrefetcher().Discard(); }),
+                                          true);
 }  // namespace

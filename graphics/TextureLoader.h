@@ -4,6 +4,8 @@
 // initialiser, so every texture resource of a program that links the graphics layer goes through them.
 #include <string>
 
+#include "graphics/StoredPng.h"
+
 struct TextureData;
 
 // Decodes the image at path (flipped vertically, four 8-bit channels) into a new texture. A file that
@@ -13,3 +15,11 @@ struct TextureData;
 TextureData* LoadTexture(const std::string& path);
 // Deletes the texture and frees its record.
 void UnloadTexture(TextureData* data);
+
+// Textures are decoded ahead by other threads while a level opens (see core/Prefetcher.h). A
+// picture made elsewhere (a font atlas, rendered and written by the thread that baked it) is handed
+// in here with its file's path, bottom row first, four channels; the next load of that path uploads
+// it instead of reading the file.
+void OfferDecodedTexture(const std::string& path, ByteBuffer&& rgba, int width, int height);
+// Drops what was decoded ahead for that path: its file is about to change.
+void ForgetPrefetchedTexture(const std::string& path);

@@ -94,7 +94,13 @@ Result System::createSound(const void* data, std::size_t length, unsigned mode, 
     std::string error;
     Result result = decodeFromMemory(data, length, &decoded, &error);
     if (result != Result::Ok) return fail(result, error);
+    return createSound(decoded, mode, sound);
+}
 
+Result System::createSound(DecodedSound& decoded, unsigned mode, Sound** sound) {
+    if (!sound) return fail(Result::ErrInvalidParam, "createSound without a place for the sound");
+    *sound = nullptr;
+    if (!ready()) return fail(Result::ErrNotInitialized, "createSound before init");
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);

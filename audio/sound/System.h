@@ -11,6 +11,7 @@
 
 #include "audio/sound/Channel.h"
 #include "audio/sound/ChannelGroup.h"
+#include "audio/sound/Decoder.h"
 #include "audio/sound/OpenAlOutput.h"
 #include "audio/sound/Sound.h"
 #include "audio/sound/SoundTypes.h"
@@ -34,6 +35,9 @@ public:
     // Decodes a whole file image (WAV, MP3, OGG, FLAC); the bytes are copied, the caller may free them.
     // mode: ModeLoopNormal makes the sound's channels loop unless told otherwise.
     Result createSound(const void* data, std::size_t length, unsigned mode, Sound** sound);
+    // The same from a file image that decodeFromMemory has already decoded, which any thread may do;
+    // the samples are copied to the output.
+    Result createSound(DecodedSound& decoded, unsigned mode, Sound** sound);
     // A new group directly under the master.
     Result createChannelGroup(const char* name, ChannelGroup** group);
     Result getMasterChannelGroup(ChannelGroup** group);

@@ -292,3 +292,37 @@ TEST_F(AudioTest, AFileThatDoesNotDecodeIsSilentAndReportedOnceNamingIt) {
     pAudio->PlayMusic();
     EXPECT_TRUE(playing(pAudio->pMusicChannel));
 }
+
+// A sound decoded ahead while a level opened plays as one decoded by its load; a file that does not
+// decode is left to its load, which reports it as before.
+TEST_F(AudioTest, ASoundDecodedAheadPlaysAsOneDecodedByItsLoad) {
+    ResourceManager* resources = ResourceManager::GetInstance();
+    mWorkspace.WriteFile("resources/properties/ahead.property",
+                         R"({"pMusic": {"mPathName": "resources/sounds/tune.mp3"}, "s": ["short.wav", "bad.wav"]})");
+    auto hear = [&](const char* music, const char* shot) {
+        pAudio->FromJson(Section(music));
+        pAudio->PlayMusic();
+        const soundtest::Capture tune = Render(1.5);
+        pAudio->FromJson(Section("tone_b.wav"));
+        pAudio->PlayMusic();  // so the tune is not pinned; the shot is heard over it
+        pAudio->PlaySound(shot, 1.0f);
+        const soundtest::Capture tone = Render(0.5);
+        return std::vector<double>{tune.soundingSeconds(), tune.rms(0.1, 0.9), tone.soundingSeconds(),
+                                   tone.rms(0.02, 0.18)};
+    };
+    const std::vector<double> direct = hear("tune.mp3", "short.wav");
+    for (const char* name : {"tune.mp3", "short.wav"}) resources->Find(name)->Unload();
+
+    testing::internal::CaptureStderr();
+    resources->Prefetch({"resources/properties/ahead.property"});
+    for (const char* name : {"tune.mp3", "short.wav", "bad.wav"}) resources->GetResource(name);
+    resources->EndPrefetch();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("resources/sounds/bad.wav"), std::string::npos) << said;
+    EXPECT_EQ(SoundOf(resources->Find("bad.wav")), nullptr);
+
+    const std::vector<double> ahead = hear("tune.mp3", "short.wav");
+    ASSERT_EQ(ahead.size(), direct.size());
+    for (std::size_t i = 0; i < ahead.size(); ++i) EXPECT_NEAR(ahead[i], direct[i], 1e-6) << i;
+    EXPECT_GT(direct[1], 0.01) << "the tune was heard";
+}

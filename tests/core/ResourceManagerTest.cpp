@@ -401,3 +401,41 @@ TEST(ResourceMusic, ThePinnedSoundStaysLoadedWithItsData) {
     theme->Unload();
     EXPECT_FALSE(theme->mIsLoaded);
 }
+
+// A level open hands each layer's prefetcher the files its data names: every quoted file name, in
+// order, once, followed into the archetypes named; only registered resources not yet loaded, each
+// to its own kind; a data file that is missing is passed over.
+TEST(ResourcePrefetch, HandsEachKindTheUnloadedFilesTheDataNamesInOrder) {
+    TempWorkspace ws;
+    for (const char* file : {"resources/textures/sky.png", "resources/textures/hero.png",
+                             "resources/textures/loaded.png", "resources/textures/chest.png",
+                             "resources/sounds/song.mp3", "resources/sounds/hit.wav"})
+        ws.WriteFile(file, "bytes");
+    ws.WriteFile("resources/archetypes/Chest.arc",
+                 R"({"pTexture": {"mPathName": "resources/textures/chest.png"}, "s": "hit.wav"})");
+    ws.WriteFile("resources/levels/l.level",
+                 R"({"a": {"mPathName": "resources/textures/sky.png"}, "b": "missing.png",
+                     "c": {"mPathName": "resources/textures/loaded.png"}, "text": "Press E.",
+                     "d": "hero.png", "again": "sky.png", "e": "Chest.arc",
+                     "escaped": "he\"ro.png"})");
+    ws.WriteFile("resources/properties/l.property", R"({"pMusic": {"mPathName": "resources/sounds/song.mp3"}})");
+    NewRecorder(ResourceKind::Texture);
+    ResourceManager* manager = Scanned();
+    manager->Load("loaded.png");
+
+    std::vector<std::string> textures, sounds;
+    int discards = 0;
+    ResourceManager::SetPrefetcher(
+        ResourceKind::Texture, [&](const std::vector<std::string>& paths) { textures = paths; }, [&] { ++discards; });
+    ResourceManager::SetPrefetcher(
+        ResourceKind::Sound, [&](const std::vector<std::string>& paths) { sounds = paths; }, [&] { ++discards; });
+    manager->Prefetch({"resources/levels/l.level", "resources/properties/none.property",
+                       "resources/properties/l.property"});
+    EXPECT_EQ(textures, (std::vector<std::string>{"resources/textures/sky.png", "resources/textures/hero.png",
+                                                  "resources/textures/chest.png"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"resources/sounds/song.mp3", "resources/sounds/hit.wav"}));
+    manager->EndPrefetch();
+    EXPECT_EQ(discards, 2);
+    ResourceManager::SetPrefetcher(ResourceKind::Texture, nullptr, nullptr);
+    ResourceManager::SetPrefetcher(ResourceKind::Sound, nullptr, nullptr);
+}

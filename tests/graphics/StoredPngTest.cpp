@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -101,4 +103,54 @@ TEST(StoredPng, EveryShippedTextureTakesTheQuickPathWithTheGeneralDecodersPixels
         ++count;
     }
     EXPECT_GT(count, 100);
+}
+
+namespace {
+// What stb does not check: every chunk's CRC, and the zlib stream (zlib checks its Adler-32).
+void ExpectChecksumsHold(const std::vector<unsigned char>& png, std::size_t rawSize, const std::string& what) {
+    auto be32 = [&](std::size_t at) {
+        return (uLong{png[at]} << 24) | (uLong{png[at + 1]} << 16) | (uLong{png[at + 2]} << 8) | png[at + 3];
+    };
+    std::vector<unsigned char> idat;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const uLong length = be32(at);
+        ASSERT_LE(at + 12 + length, png.size()) << what;
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), png.data() + at + 4, static_cast<uInt>(4 + length));
+        EXPECT_EQ(crc, be32(at + 8 + length)) << what << ": chunk at " << at;
+        if (std::equal(png.begin() + at + 4, png.begin() + at + 8, "IDAT"))
+            idat.insert(idat.end(), png.begin() + at + 8, png.begin() + at + 8 + length);
+        at += 12 + length;
+    }
+    std::vector<unsigned char> raw(rawSize + 1);
+    uLongf size = raw.size();
+    EXPECT_EQ(uncompress(raw.data(), &size, idat.data(), idat.size()), Z_OK) << what;
+    EXPECT_EQ(size, rawSize) << what;
+}
+}  // namespace
+
+// Our own writer (the font atlas's): both decoders read back exactly the pixels it was given.
+TEST(StoredPng, TheWriterIsReadBackByBothDecoders) {
+    // 400 x 300 grey is 120300 bytes of rows: more than one stored block.
+    for (int channels = 1; channels <= 4; ++channels)
+        for (const auto& size : {std::pair<int, int>{1, 1}, {7, 3}, {400, 300}}) {
+            const std::string what = std::to_string(channels) + " channels " + std::to_string(size.first);
+            std::vector<unsigned char> pixels(static_cast<std::size_t>(size.first * size.second * channels));
+            for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i * 11 + i / 7);
+            std::vector<unsigned char> png;
+            ASSERT_TRUE(EncodeStoredPng(pixels.data(), size.first, size.second, channels, png)) << what;
+            ExpectSameAsGeneral(png, what);
+            ExpectChecksumsHold(png, static_cast<std::size_t>((size.first * channels + 1) * size.second), what);
+            stbi_set_flip_vertically_on_load(0);
+            int w = 0, h = 0, n = 0;
+            unsigned char* read =
+                stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &n, channels);
+            ASSERT_NE(read, nullptr) << what << ": " << stbi_failure_reason();
+            EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), read)) << what;
+            stbi_image_free(read);
+        }
+    std::vector<unsigned char> png;
+    const unsigned char pixel[4] = {};
+    EXPECT_FALSE(EncodeStoredPng(pixel, 0, 1, 4, png));
+    EXPECT_FALSE(EncodeStoredPng(pixel, 1, 1, 5, png));
+    EXPECT_FALSE(EncodeStoredPng(nullptr, 1, 1, 4, png));
 }
