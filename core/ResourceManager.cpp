@@ -131,6 +131,10 @@ void ResourceManager::EndPrefetch() {
 
 void ResourceManager::Init() {
     ScanResources();
+    LoadDefaults();
+}
+
+void ResourceManager::LoadDefaults() {
     for (const char* name : kPreloaded) Load(name);
 }
 

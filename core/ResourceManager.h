@@ -54,6 +54,8 @@ public:
 
     // Scans the tree, then loads the preloaded defaults (those registered).
     void Init();
+    // Only the second half, for a tree scanned just before.
+    void LoadDefaults();
     // Registers every file under "resources" breadth-first: the folder itself, then its subfolders in
     // name order, then theirs. Names beginning with '.' are skipped (files and folders). Of two files of
     // the same name the one found first stays registered.

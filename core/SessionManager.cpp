@@ -3,6 +3,7 @@
 #include <GLFW/glfw3.h>
 
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,16 +48,25 @@ SessionManager::SessionManager(const char*) {
     // The start-up order matters: audio's system object exists before anything else, the window and
     // its GL context before the graphics manager compiles its programs, and the audio system is
     // initialised before the defaults are loaded.
-    if (EngineService* audio = Service(ServiceSlot::Audio)) audio->OnCreate();
-    // Opening the window takes longest, and needs nothing of the files: meanwhile the defaults and
-    // the first level's files decode on other threads. The game always opens "intro" first. (The
-    // resource manager thus outlives the object manager and the graphics layer at exit, and the
-    // window, which is never closed, outlives them all.)
+    EngineService* audio = Service(ServiceSlot::Audio);
+    if (audio) audio->OnCreate();
+    // Opening the window takes longest and needs nothing else, so meanwhile one thread scans the
+    // resources tree and starts the defaults and the first level's files decoding (the game always
+    // opens "intro" first), and another opens the sound device. Nothing else touches the resource
+    // manager or the sound system until both are joined. (The resource manager is thus made first
+    // and outlives the object manager and the graphics layer at exit; the window, which is never
+    // closed, outlives them all.)
     pResourceManager = ResourceManager::GetInstance();
-    pResourceManager->ScanResources();
-    pResourceManager->PrefetchDefaults();
-    pResourceManager->Prefetch(LevelDataFiles("intro"));
+    std::future<void> filesStarted = std::async(std::launch::async, [this] {
+        pResourceManager->ScanResources();
+        pResourceManager->PrefetchDefaults();
+        pResourceManager->Prefetch(LevelDataFiles("intro"));
+    });
+    std::future<void> audioStarted;
+    if (audio) audioStarted = std::async(std::launch::async, [audio] { audio->OnInit(); });
     pWindow = Window::GetInstance();
+    filesStarted.get();
+    if (audioStarted.valid()) audioStarted.get();
     pObjectManager = ObjectManager::GetInstance();
     if (EngineService* graphics = Service(ServiceSlot::Graphics)) graphics->OnCreate();
     pUpdateList = UpdateList::GetInstance();
@@ -64,8 +74,7 @@ SessionManager::SessionManager(const char*) {
     // The level stream is opened afresh by every level open; it starts closed. (It is not opened on
     // the constructor's text: a file of that name in the working folder would leave it open, and the
     // first level open would then fail.)
-    if (EngineService* audio = Service(ServiceSlot::Audio)) audio->OnInit();
-    pResourceManager->Init();
+    pResourceManager->LoadDefaults();
     Input::InstallCallbacks(pWindow->mHandle);
     if (glfwJoystickIsGamepad(0) == GLFW_TRUE) Input::mControllerPresent = true;
 }
