@@ -93,15 +93,7 @@ void SessionManager::FromJson(const Json::Value& in) {
 
 void SessionManager::Run() {
     for (;;) {
-        if (mLevelName.empty()) mLevelName = "intro";
-        // Started first, so the files decode while the registry loads and the level is read.
-        pResourceManager->Prefetch(LevelDataFiles(mLevelName));
-        if (mRequest != Restart) {
-            FileContext context("resources/registry/" + mLevelName + ".reg");
-            pResourceManager->LoadRegistry(mLevelName);
-        }
-        mRequest = Continue;
-        OpenLevel();
+        OpenRequestedLevel();
         // Tested before each frame, so a request written by a component's Start ends the level before
         // its first frame.
         while (mRequest == Continue) RunFrame();
@@ -109,6 +101,18 @@ void SessionManager::Run() {
         if (mRequest == Quit) break;
     }
     if (EngineService* audio = Service(ServiceSlot::Audio)) audio->OnQuit();
+}
+
+void SessionManager::OpenRequestedLevel() {
+    if (mLevelName.empty()) mLevelName = "intro";
+    // Started first, so the files decode while the registry loads and the level is read.
+    pResourceManager->Prefetch(LevelDataFiles(mLevelName));
+    if (mRequest != Restart) {
+        FileContext context("resources/registry/" + mLevelName + ".reg");
+        pResourceManager->LoadRegistry(mLevelName);
+    }
+    mRequest = Continue;
+    OpenLevel();
 }
 
 void SessionManager::RunFrame() {

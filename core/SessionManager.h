@@ -24,6 +24,9 @@ public:
 
     // Plays levels until the quit request has been handled.
     void Run();
+    // What Run does for each request before the level's frames: mLevelName ("intro" when empty)
+    // opens with its files decoding ahead and, unless it is restarting, its registry applied first.
+    void OpenRequestedLevel();
     void OpenLevel();
     void UnloadLevel();
     // One frame, in the loop's fixed order, ending with EndFrame.

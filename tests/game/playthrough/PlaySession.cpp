@@ -14,7 +14,6 @@
 
 #include "audio/sound/System.h"
 #include "core/EngineService.h"
-#include "core/FileContext.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
 #include "core/ObjectManager.h"
@@ -86,13 +85,9 @@ Game::~Game() {
 void Game::Open(const std::string& level) {
     SessionManager* session = Session();
     session->mLevelName = level;
-    {
-        FileContext context("resources/registry/" + level + ".reg");
-        session->pResourceManager->LoadRegistry(level);
-    }
-    session->mRequest = Continue;
+    session->mRequest = Load;
     srand(route::kRouteSeed);
-    session->OpenLevel();
+    session->OpenRequestedLevel();
     mOpened.push_back(level);
     mLevelFrame = 0;
 }
@@ -121,14 +116,9 @@ bool Game::Follow() {
             mQuit = true;
             break;
         }
-        if (request != Restart) {
-            if (session->mLevelName.empty()) session->mLevelName = "intro";
-            FileContext context("resources/registry/" + session->mLevelName + ".reg");
-            session->pResourceManager->LoadRegistry(session->mLevelName);
-        }
-        session->mRequest = Continue;
+        // As the game's own loop opens it, files decoding ahead included.
         srand(route::kRouteSeed);
-        session->OpenLevel();
+        session->OpenRequestedLevel();
         mOpened.push_back(session->mLevelName);
         mLevelFrame = 0;
     }
