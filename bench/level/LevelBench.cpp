@@ -139,7 +139,14 @@ int main() {
     for (int tour = 0; tour < kTours; ++tour) {
         for (int i = 0; i < kLevelCount; ++i) {
             const auto start = std::chrono::steady_clock::now();
-            Open(session, kLevels[i], true);
+            if (tour == 0) {
+                // The first, cold visit opens as the game opens a level: its files decode ahead.
+                session->mLevelName = kLevels[i];
+                session->mRequest = Load;
+                session->OpenRequestedLevel();
+            } else {
+                Open(session, kLevels[i], true);
+            }
             ours[i].push_back(WallMs(start));
             objects[i] = session->pObjectManager->mActiveVec.size();
             parse[i].push_back(ParseMs(kLevels[i]));

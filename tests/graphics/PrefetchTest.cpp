@@ -151,3 +151,21 @@ TEST_F(PrefetchTest, WhatNoLoadTookIsDroppedAtTheEndOfTheOpen) {
     EXPECT_EQ(texels[0], 0);
     EXPECT_EQ(texels[1], 255);
 }
+
+// A file the threads cannot decode is left to its load, which says what is wrong with it, once, as a
+// load without a prefetch does.
+TEST_F(PrefetchTest, AFileThatDoesNotDecodeIsReportedByItsLoad) {
+    ResourceManager* resources = ResourceManager::GetInstance();
+    mWorkspace->WriteFile("resources/textures/broken.png", "not a picture");
+    mWorkspace->WriteFile("resources/levels/broken.level", R"({"t": {"mPathName": "resources/textures/broken.png"}})");
+    resources->ScanResources();
+    testing::internal::CaptureStderr();
+    resources->Prefetch({(mWorkspace->Resources() / "levels" / "broken.level").string()});
+    const Resource* broken = resources->GetResource("broken.png");
+    resources->EndPrefetch();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("resources/textures/broken.png: cannot decode the image"), std::string::npos) << said;
+    EXPECT_EQ(said.find("broken.png"), said.rfind("broken.png")) << said;
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(static_cast<const TextureData*>(broken->mData)->mWorldWidth, 0.0f);
+}
