@@ -55,11 +55,7 @@ public:
         mKnown.erase(path);
         auto done = mDone.find(path);
         if (done == mDone.end()) {
-            for (auto it = mQueue.begin(); it != mQueue.end(); ++it)
-                if (*it == path) {
-                    mQueue.erase(it);
-                    break;
-                }
+            DropQueued(path);
             return false;
         }
         out = std::move(done->second);
@@ -73,11 +69,7 @@ public:
     void Put(const std::string& path, Result result) {
         std::unique_lock<std::mutex> lock(mMutex);
         mChanged.wait(lock, [&] { return mRunning.count(path) == 0; });
-        for (auto it = mQueue.begin(); it != mQueue.end(); ++it)
-            if (*it == path) {
-                mQueue.erase(it);
-                break;
-            }
+        DropQueued(path);
         auto done = mDone.find(path);
         if (done != mDone.end()) {
             mHeld -= mWeigh(done->second);
@@ -107,6 +99,15 @@ public:
     }
 
 private:
+    // Under the lock.
+    void DropQueued(const std::string& path) {
+        for (auto it = mQueue.begin(); it != mQueue.end(); ++it)
+            if (*it == path) {
+                mQueue.erase(it);
+                return;
+            }
+    }
+
     void Run() {
         std::unique_lock<std::mutex> lock(mMutex);
         for (;;) {

@@ -100,8 +100,8 @@ bool Pack(const stbtt_fontinfo& info, stbtt_pack_range& range, std::vector<stbrp
 
 // The atlas is written and read back at every start, so it is written for speed: no row filter and
 // stored rather than deflated (a few hundred kilobytes; inflating them cost more than the disk does).
-bool WriteAtlas(const std::string& path, int side, const unsigned char* pixels) {
-    std::vector<unsigned char> png;
+// png receives the file's bytes.
+bool WriteAtlas(const std::string& path, int side, const unsigned char* pixels, std::vector<unsigned char>& png) {
     if (!EncodeStoredPng(pixels, side, side, 1, png)) return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -160,19 +160,13 @@ constexpr int kLoadCharCount = 91;
 bool BakeAhead(const std::string& fontPath, Raster& out) {
     if (Rasterize(fontPath, kLoadSize, kLoadFirstChar, kLoadCharCount, out) != RasterResult::Done) return false;
     const std::string atlasPath = Font::AtlasPathOf(fontPath);
-    if (!WriteAtlas(atlasPath, out.mSide, out.mPixels.data())) return false;
-    // The texture the load reads back from that file, made here from the same pixels.
-    const std::size_t side = static_cast<std::size_t>(out.mSide);
-    ByteBuffer rgba(side * side * 4);
-    for (std::size_t row = 0; row < side; ++row) {
-        const unsigned char* in = out.mPixels.data() + (side - 1 - row) * side;
-        unsigned char* texel = rgba.data() + row * side * 4;
-        for (std::size_t x = 0; x < side; ++x, texel += 4) {
-            texel[0] = texel[1] = texel[2] = in[x];
-            texel[3] = 255;
-        }
-    }
-    OfferDecodedTexture(atlasPath, std::move(rgba), out.mSide, out.mSide);
+    std::vector<unsigned char> png;
+    if (!WriteAtlas(atlasPath, out.mSide, out.mPixels.data(), png)) return false;
+    // The texture the load would read back from that file, decoded here from its bytes.
+    ByteBuffer rgba;
+    int width = 0, height = 0;
+    if (!DecodeStoredPng(png.data(), png.size(), rgba, width, height)) return false;
+    OfferDecodedTexture(atlasPath, std::move(rgba), width, height);
     out.mPixels.clear();
     out.mPixels.shrink_to_fit();
     return true;
@@ -275,7 +269,8 @@ bool Font::Bake(float s) {
     if (!ahead) {
         // A picture of the old file decoded ahead would now be stale.
         ForgetPrefetchedTexture(mAtlasPath);
-        if (!WriteAtlas(mAtlasPath, side, raster.mPixels.data()))
+        std::vector<unsigned char> png;
+        if (!WriteAtlas(mAtlasPath, side, raster.mPixels.data(), png))
             ReportOnce(mAtlasPath + ": cannot write the font atlas; text of this font shows the error texture");
     }
     RegisterAtlas(*resources, mAtlasPath, atlasName);

@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <limits>
+#include <string>
 
 #include "core/Prefetcher.h"
 #include "core/Resource.h"
@@ -21,21 +22,38 @@ struct PreparedPixels {
     int mHeight = 0;
 };
 
-// Decodes as the load does; false leaves the file to the load, which reports what is wrong with it.
-bool DecodeAhead(const std::string& path, PreparedPixels& out) {
+// The picture at path, four channels, bottom row first (OpenGL takes texture row 0 as the bottom of
+// the picture), into rgba; false with what went wrong. The caller has asked stb to flip, for its own
+// thread or for all.
+bool DecodeImage(const std::string& path, ByteBuffer& rgba, int& width, int& height, std::string& problem) {
     const platform::MappedFile file(path);
-    if (!file.IsOpen()) return false;
-    if (DecodeStoredPng(file.Data(), file.Size(), out.mPixels, out.mWidth, out.mHeight)) return true;
-    if (file.Size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
-    // This thread's own setting: the load thread's is the shared one, which tests set too.
-    stbi_set_flip_vertically_on_load_thread(1);
+    if (!file.IsOpen()) {
+        problem = "cannot open the image";
+        return false;
+    }
+    if (DecodeStoredPng(file.Data(), file.Size(), rgba, width, height)) return true;
+    if (file.Size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        problem = "cannot decode the image (too large)";
+        return false;
+    }
     int channels = 0;
-    unsigned char* decoded = stbi_load_from_memory(file.Data(), static_cast<int>(file.Size()), &out.mWidth,
-                                                   &out.mHeight, &channels, 4);
-    if (!decoded) return false;
-    out.mPixels.assign(decoded, decoded + static_cast<std::size_t>(out.mWidth) * out.mHeight * 4);
+    unsigned char* decoded =
+        stbi_load_from_memory(file.Data(), static_cast<int>(file.Size()), &width, &height, &channels, 4);
+    if (!decoded) {
+        problem = std::string("cannot decode the image (") + stbi_failure_reason() + ")";
+        return false;
+    }
+    rgba.assign(decoded, decoded + static_cast<std::size_t>(width) * height * 4);
     stbi_image_free(decoded);
     return true;
+}
+
+// As the load decodes; a file that fails is left to the load, which reports it.
+bool DecodeAhead(const std::string& path, PreparedPixels& out) {
+    // This thread's own setting: the load thread's is the shared one, which tests set too.
+    stbi_set_flip_vertically_on_load_thread(1);
+    std::string problem;
+    return DecodeImage(path, out.mPixels, out.mWidth, out.mHeight, problem);
 }
 
 // Three threads decode while the load thread parses and uploads: uploading is about as slow as
@@ -78,28 +96,18 @@ TextureData* LoadTexture(const std::string& path) {
     // size would each time be faulted in page by page.
     static ByteBuffer sPixels;
     const unsigned char* pixels = nullptr;
-    unsigned char* decoded = nullptr;
     PreparedPixels prepared;
+    std::string problem;
     if (TexturePrefetcher().Take(path, prepared)) {
         pixels = prepared.mPixels.data();
         width = prepared.mWidth;
         height = prepared.mHeight;
-    } else if (const platform::MappedFile file(path); file.IsOpen()) {
-        if (DecodeStoredPng(file.Data(), file.Size(), sPixels, width, height)) {
-            pixels = sPixels.data();
-        } else if (file.Size() <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-            // OpenGL takes texture row 0 as the bottom of the picture.
-            stbi_set_flip_vertically_on_load(1);
-            int channels = 0;
-            decoded = stbi_load_from_memory(file.Data(), static_cast<int>(file.Size()), &width, &height,
-                                            &channels, 4);
-            pixels = decoded;
-            if (!pixels) std::cerr << path << ": cannot decode the image (" << stbi_failure_reason() << ")\n";
-        } else {
-            std::cerr << path << ": cannot decode the image (too large)\n";
-        }
     } else {
-        std::cerr << path << ": cannot open the image\n";
+        stbi_set_flip_vertically_on_load(1);
+        if (DecodeImage(path, sPixels, width, height, problem))
+            pixels = sPixels.data();
+        else
+            std::cerr << path << ": " << problem << "\n";
     }
     if (!pixels) width = height = 0;
 
@@ -117,7 +125,6 @@ TextureData* LoadTexture(const std::string& path) {
         if (pixels)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
-    stbi_image_free(decoded);
     return data;
 }
 
